@@ -1,0 +1,124 @@
+// What every exported routine is made of: unpack the arguments, call the core inside `report`, pack the result.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "kernel/sides/contour_set.hpp"
+#include "platform/error.hpp"
+
+namespace qor::door {
+
+/// Runs `work` and lets nothing escape into C. The error word is what it fails with, or else the `Error` it returns, if
+/// it returns one. The result is 1 when that word is not 0.
+template <class Work>
+int32_t report(int32_t* ier, Work&& work) noexcept {
+  Error outcome = Error::none;
+  try {
+    const Error failure = attempt([&] {
+      if constexpr (std::is_void_v<decltype(work())>) {
+        work();
+      } else {
+        outcome = work();
+      }
+    });
+    if (failure != Error::none) outcome = failure;
+  } catch (...) {
+    outcome = Error::service_failed;
+  }
+  *ier = word(outcome);
+  return outcome != Error::none ? 1 : 0;
+}
+
+/// The same for a routine without an error word.
+template <class Work>
+int32_t guarded(Work&& work) noexcept {
+  int32_t ier = 0;
+  return report(&ier, work);
+}
+
+/// Logicals are tested on their lowest bit, and written as bytes of 0xFF and 0.
+constexpr bool is_true(int32_t logical) { return (logical & 1) != 0; }
+constexpr uint8_t logical_byte(bool value) { return value ? 0xFF : 0; }
+
+inline std::string_view text(const char* characters, int32_t length) {
+  return {characters, static_cast<std::size_t>(std::max(length, 0))};
+}
+
+inline Point point(const double* xy) { return {xy[0], xy[1]}; }
+inline Segment segment(const double* row) { return {point(row), point(row + 2)}; }
+inline Arc arc(const double* row) { return Element{row, ICER_ARC}.arc(); }
+inline Element element(const double* row, const int32_t* code) { return {row, *code}; }
+inline Element element(const double* row, const uint8_t* arc_flag) {
+  return {row, is_true(*arc_flag) ? ICER_ARC : ICER_SEGMENT};
+}
+
+inline void store(Vec2 v, double* xy) {
+  xy[0] = v.x;
+  xy[1] = v.y;
+}
+inline void store(const Element& e, double* row) { std::copy(e.row.begin(), e.row.end(), row); }
+
+/// The NoItypFlag that says that no ITYP array is passed.
+inline constexpr int32_t no_ityp = -1;
+
+/// The ITYP argument, or null when the NoItypFlag says that there is none.
+template <class Int>
+Int* attributes(const int32_t* no_ityp_flag, Int* ityp) {
+  return *no_ityp_flag == no_ityp ? nullptr : ityp;
+}
+
+/// A caller's plain side table, whose count is written back when this object goes.
+class BorrowedSide : public SideTable {
+ public:
+  BorrowedSide(int32_t* n, double* tmat, int32_t* icer, int32_t* ityp = nullptr, int32_t* fourth = nullptr)
+      : SideTable{*n, tmat, icer, ityp, fourth}, n_{n} {}
+  BorrowedSide(const BorrowedSide&) = delete;
+  BorrowedSide& operator=(const BorrowedSide&) = delete;
+  ~BorrowedSide() { *n_ = size(); }
+
+ private:
+  int32_t* n_;
+};
+
+/// A caller's plain contour set, whose count is written back when this object goes.
+class BorrowedSet : public ContourSet {
+ public:
+  BorrowedSet(int32_t* count, int32_t* bounds, double* tmat, int32_t* icer, int32_t* ityp = nullptr)
+      : ContourSet{*count, bounds, tmat, icer, ityp}, callers_count_{count} {}
+  BorrowedSet(const BorrowedSet&) = delete;
+  BorrowedSet& operator=(const BorrowedSet&) = delete;
+  ~BorrowedSet() { *callers_count_ = size(); }
+
+ private:
+  int32_t* callers_count_;
+};
+
+/// A caller's block; none for a null origin.
+template <class T, class Handle>
+WorkArray<T> borrow(T* origin, int64_t* index, Handle* handle, Indexing indexing = Indexing::work_array) {
+  return origin ? WorkArray<T>::borrow(origin, index, handle, indexing) : WorkArray<T>{};
+}
+
+/// A caller's growable side table, its blocks in the order TMAT, ICER, ITYP. A null ITYP origin leaves that column out.
+inline GrowableSideTable borrow_side(int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx,
+                                     int32_t* handles, int32_t* capacity, int32_t* fourth = nullptr) {
+  GrowableSideTable::Blocks blocks{borrow(tmat, &idx[0], &handles[0]), borrow(icer, &idx[1], &handles[1])};
+  if (ityp) blocks.ityp = borrow(ityp, &idx[2], &handles[2]);
+  if (fourth) blocks.fourth = borrow(fourth, &idx[3], &handles[3]);
+  return {std::move(blocks), n, capacity};
+}
+
+/// A caller's growable contour set, its blocks in the order bounds, ITYP, TMAT, ICER.
+inline GrowableContourSet borrow_set(int32_t* count, int32_t* bounds, int32_t* ityp, double* tmat, int32_t* icer,
+                                     int64_t* idx, int32_t* handles, int32_t* capacities) {
+  return {{borrow(bounds, &idx[0], &handles[0]), borrow(ityp, &idx[1], &handles[1]), borrow(tmat, &idx[2], &handles[2]),
+           borrow(icer, &idx[3], &handles[3])},
+          count,
+          &capacities[0],
+          &capacities[1]};
+}
+
+}  // namespace qor::door

@@ -1,0 +1,52 @@
+// Where two elements meet.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "kernel/elements/element.hpp"
+
+namespace qor::inline kernel {
+
+struct IntersectionPoint {
+  Point point;
+  double value1 = 0;  ///< on the first element: the local parameter of a segment, the angle of an arc
+  double value2 = 0;  ///< the same on the second
+  double t1 = 0;      ///< the local parameter on the first element, snapped to 0 and 1; filled by `intersect` only
+  double t2 = 0;
+};
+
+enum class IntersectionKind { none = 0, one_point = 1, two_points = 2, overlap = 3 };
+
+struct ElementIntersection {
+  IntersectionKind kind = IntersectionKind::none;
+  std::array<IntersectionPoint, 2> points{};  ///< of an overlap: the two ends of the common part
+  /// The line or circle of one element meets the other's just beyond an end, so the ends deserve a closer look.
+  bool near_miss = false;
+
+  explicit operator bool() const { return kind != IntersectionKind::none; }
+  bool is_overlap() const { return kind == IntersectionKind::overlap; }
+  int count() const { return is_overlap() ? 2 : static_cast<int>(kind); }
+  auto begin() const { return points.begin(); }
+  auto end() const { return points.begin() + count(); }
+};
+
+/// How two segments that cross near an end are treated.
+enum class SegmentEnds {
+  exact,
+  snapped,  ///< within TOL_POINT of an end the parameter is exactly 0 or 1, as the boolean engine needs
+};
+
+/// The points come in their order along `first`, unless they were found by `intersect_by_ends`.
+ElementIntersection intersect(const Element& first, const Element& second, SegmentEnds ends = SegmentEnds::exact);
+
+// The analytic cases of `intersect`, and its resort after a near miss.
+ElementIntersection intersect_segments(const Segment& first, const Segment& second, SegmentEnds ends);
+ElementIntersection intersect_arcs(const Arc& first, const Arc& second);
+ElementIntersection intersect_arc_with_segment(const Arc& arc, const Segment& segment);
+ElementIntersection intersect_by_ends(const Element& first, const Element& second);
+
+/// `first` extended forwards against `second` extended backwards: the mitre of a corner.
+ElementIntersection intersect_extended(const Segment& first, const Segment& second);
+
+}  // namespace qor::inline kernel
