@@ -1,0 +1,22 @@
+// Edits that shrink a contour set in place.
+#pragma once
+
+#include "kernel/sides/contour_set.hpp"
+
+namespace qor::offsets_booleans {
+
+/// Deletes contour `k` and zeroes the bound that falls free. Fails with 256 when there is no such contour, and with 36
+/// when it is not the last and either it or all that follow are empty.
+void delete_contour(ContourSet& contours, int k);
+
+/// Deletes the first contour that repeats `given`, and gives its number, or 0. Fails as `delete_contour` does.
+int delete_repetition(ContourSet& contours, SideView given);
+
+/// Deletes every contour that has a `Contact` with an earlier one, and gives their count. Attributes stay in place.
+int delete_touching_contours(ContourSet& contours);
+
+/// Removes the elements up to a tenth of TOL_POINT in size; a contour then starts after the last one removed from it,
+/// and stays in the set even when empty. True when any was removed.
+bool remove_tiny_elements(ContourSet& contours);
+
+}  // namespace qor::offsets_booleans
