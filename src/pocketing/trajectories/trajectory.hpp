@@ -56,7 +56,7 @@ inline constexpr int32_t verified_mark = 1;
 class Trajectory;
 
 /// A list of trajectories, the form in which they pass between routines.
-using TrajectoryStack = RecordStack<Trajectory>;
+using TrajectoryStack = RecordStack<Trajectory, sizeof(int32_t)>;
 /// Holds one `Link` in four records; see `read_link` and `write_link`.
 class LinkStack;
 /// Holds one `PointRecord` in three records.
