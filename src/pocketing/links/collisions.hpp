@@ -1,0 +1,24 @@
+// Links against the boundary and the islands as the caller gave them.
+#pragma once
+
+#include "pocketing/trajectories/records.hpp"
+
+namespace qor::pocketing {
+
+/// False for a retract and for a short link between two cuts.
+bool needs_collision_test(const Link& link);
+
+enum class CollisionRule : int32_t {
+  whole_contour = 1,  ///< every element counts, and a single contact is harmless
+  walls = 2,          ///< only walls count, and a single contact is harmless only at an end of the link
+};
+
+bool collides(Trajectory link, Trajectory contour, CollisionRule rule);
+
+/// The first native contour that the link runs into, or none: the boundary by its walls, an island as a whole.
+Trajectory first_collision(Trajectory link);
+
+/// The same with both rules on every contour.
+Trajectory first_strict_collision(Trajectory link);
+
+}  // namespace qor::pocketing

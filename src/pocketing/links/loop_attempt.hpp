@@ -1,0 +1,48 @@
+// One try at a loop link: an arc off the first contour, a straight part at a given angle, an arc onto the second.
+#pragma once
+
+#include <optional>
+
+#include "pocketing/links/link_request.hpp"
+
+namespace qor::pocketing {
+
+/// Why an attempt gave no link. The two reasons steer the search for an angle.
+enum class Rejection : int32_t {
+  none = 0,
+  too_flat = 1,   ///< the link overshoots: start again from the direct way
+  too_steep = 2,  ///< it falls short, or has no room for its arcs
+};
+
+/// What does not depend on the angle. It is worked out once for a link and kept even when the radius is reduced.
+struct LoopLinkCache {
+  Trajectory from;
+  Trajectory to;
+  TaggedTrajectory marked;  ///< the `group` attribute of `to`
+  double gap = 0;           ///< from the start to `to`
+  TaggedTrajectory first_centres;
+  TaggedTrajectory second_centres;
+  PointRecord first_centre;
+  Vec2 right_of_aim;  ///< the right normal of the direction from the start to the link point of `to`
+};
+
+using LoopLinkCacheStack = RecordStack<LoopLinkCache, wide_record>;
+
+struct LoopAttempt {
+  Rejection rejection = Rejection::none;
+  LinkDraft draft;
+  std::optional<PointRecord> moved_start;  ///< where the link starts when its first arc misses the start asked for
+
+  explicit operator bool() const { return rejection == Rejection::none; }
+};
+
+/// Fills an empty `cache`. Fails with 256 for a negative radius, a bad request or the cache of other contours.
+LoopAttempt try_loop_link(const LinkRequest& request, const Transition& shape, std::optional<LoopLinkCache>& cache);
+
+/// Whether `end`, seen from the start, lies level with the link point of `to` or beyond it in the link's direction.
+bool reaches_link_point(const LinkRequest& request, Point end);
+
+/// Whether `p` is within `reach` of the one contour that is hung under `contour`; true when there is none.
+bool is_on_marked_contour(Trajectory contour, Point p, double reach);
+
+}  // namespace qor::pocketing
