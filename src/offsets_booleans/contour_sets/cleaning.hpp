@@ -23,7 +23,7 @@ struct Cleaning {
 inline constexpr Error gap_stays_open{1};
 
 /// Simplifies every contour, snaps its joints and removes its degenerate elements; drops those that vanish or turn
-/// over. Attributes stay in place. False when no contour is left (142 on the trail). After a failure, `gap_stays_open`
+/// over. Attributes become 0. False when no contour is left (142 on the trail). After a failure, `gap_stays_open`
 /// or 31 among others, the set must be given up.
 bool clean_contours(ContourSet& contours, const Cleaning& cleaning);
 

@@ -5,14 +5,14 @@
 
 namespace qor::offsets_booleans {
 
-/// Deletes contour `k` and zeroes the bound that falls free. Fails with 256 when there is no such contour, and with 36
+/// Deletes contour `k`. Fails with 256 when there is no such contour, and with 36
 /// when it is not the last and either it or all that follow are empty.
 void delete_contour(ContourSet& contours, int k);
 
 /// Deletes the first contour that repeats `given`, and gives its number, or 0. Fails as `delete_contour` does.
 int delete_repetition(ContourSet& contours, SideView given);
 
-/// Deletes every contour that has a `Contact` with an earlier one, and gives their count. Attributes stay in place.
+/// Deletes every contour that has a `Contact` with an earlier one, and gives their count.
 int delete_touching_contours(ContourSet& contours);
 
 /// Removes the elements up to a tenth of TOL_POINT in size; a contour then starts after the last one removed from it,
