@@ -5,8 +5,12 @@
 
 #include "kernel/contours/closure.hpp"
 #include "kernel/sides/contour_set.hpp"
+#include "platform/loops/loop.hpp"
 
 namespace qor::inline kernel {
+
+/// The side as the loop services take it, read by the bit rule. Fails with 199 for a value that is not finite.
+Loop loop_of(SideView side);
 
 /// Positive for a counter-clockwise contour. Fails with 31 when it is 0 and with 199 when the elements make no loop.
 double loop_area(SideView contour);
