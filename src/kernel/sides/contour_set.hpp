@@ -36,6 +36,11 @@ class ContourSetView {
   SideView elements() const { return {element_count(), tmat_, icer_, ityp_}; }
   /// Every contour, to loop over.
   std::vector<SideView> contours() const;
+  /// The contours from `first` on. Their elements keep their numbers, so the first bound may be above 0.
+  ContourSetView contours_from(int first) const {
+    return {count_ - first + 1, bounds_ + first - 1, tmat_, icer_, ityp_};
+  }
+  ContourSetView with_attributes(const int32_t* ityp) const { return {count_, bounds_, tmat_, icer_, ityp}; }
 
  protected:
   int count_ = 0;

@@ -1,0 +1,87 @@
+#include "offsets_booleans/boolean/crossing_search.hpp"
+
+#include <cmath>
+
+#include "kernel/elements/intersection.hpp"
+#include "offsets_booleans/boolean/engine_status.hpp"
+
+namespace qor::offsets_booleans {
+namespace {
+
+constexpr double enlargement = 1000;
+constexpr double reduction = 0.001;
+
+Element enlarged(const Element& element) {
+  if (element.is_segment()) {
+    const Segment segment = element.segment();
+    return element.with(Segment{enlargement * segment.start, enlargement * segment.end});
+  }
+  const Arc arc = element.arc();
+  return element.with(Arc{enlargement * arc.centre, enlargement * arc.radius, arc.start_angle, arc.end_angle});
+}
+
+ElementIntersection meeting_of(const Element& a, const Element& b, Magnification magnification) {
+  if (magnification == Magnification::none) return intersect(a, b, SegmentEnds::snapped);
+  ElementIntersection meeting = intersect(enlarged(a), enlarged(b), SegmentEnds::snapped);
+  for (IntersectionPoint& hit : meeting.points) hit.point = reduction * hit.point;
+  return meeting;
+}
+
+AtVertex vertex_by_parameter(double t) {
+  if (std::abs(t) <= tol(TOL_POINT_SQ)) return AtVertex::start;
+  return std::abs(t - 1) <= tol(TOL_POINT_SQ) ? AtVertex::end : AtVertex::no;
+}
+
+AtVertex vertex_by_distance(Point point, const Element& element) {
+  if (squared_distance(point, start_point(element)) < tol(TOL_POINT_SQ)) return AtVertex::start;
+  return squared_distance(point, end_point(element)) < tol(TOL_POINT_SQ) ? AtVertex::end : AtVertex::no;
+}
+
+/// Also makes a number of the NaN that an arc without span gives.
+double within_margins(double t) {
+  const double margin = parameter_margin();
+  if (t > 1 - margin) return 1 - margin;
+  return t >= margin ? t : margin;
+}
+
+struct NumberedElement {
+  int number;
+  Element element;
+};
+
+CrossingRecord record_of(const IntersectionPoint& hit, const NumberedElement& a, const NumberedElement& b) {
+  const bool by_distance = a.element.code >= ICER_ARC && b.element.code <= ICER_CORNER_ARC;
+  const auto place_on = [&](const NumberedElement& on, double t, double angle) {
+    return Place{on.number + within_margins(t), on.element.is_segment() ? 0 : angle,
+                 by_distance ? vertex_by_distance(hit.point, on.element) : vertex_by_parameter(t)};
+  };
+  return {place_on(a, hit.t1, hit.value1), place_on(b, hit.t2, hit.value2), hit.point};
+}
+
+void add_records(const NumberedElement& a, const NumberedElement& b, Magnification magnification,
+                 CrossingList& records) {
+  const ElementIntersection meeting = meeting_of(a.element, b.element, magnification);
+  const auto& [first, second] = meeting.points;
+  for (const IntersectionPoint& hit : meeting) {
+    if (meeting.is_overlap()) {
+      records.push_overlap_end(record_of(hit, a, b), (first.t1 - second.t1) * (first.t2 - second.t2) < 0);
+    } else {
+      records.push_back(record_of(hit, a, b));
+    }
+  }
+}
+
+}  // namespace
+
+void add_crossings(const IndexedContour& a, const IndexedContour& b, Magnification magnification,
+                   CrossingList& records) {
+  run_stage("RHBICC  ", [&] {
+    a.boxes.for_each(b.boxes.bounds(), [&](int i) {
+      b.boxes.for_each(a.boxes.box(i), [&](int j) {
+        add_records({a.before + i, a.elements[i]}, {b.before + j, b.elements[j]}, magnification, records);
+      });
+    });
+  });
+}
+
+}  // namespace qor::offsets_booleans
