@@ -6,11 +6,222 @@
 
 /* ---- Options and run control ---- */
 
+/* A request is: nrhcia (once in a process), nrhsqit, nrhtoli, the options, nrhsgei or nrhsgeh, nrhsspi. There are 56
+ * integer and 100 real options. IER: 228 an option is unset, 256 no such option. Yes and no are 1 and 2. */
+
+/** Sets the contour table up for the engine; `created` is 0 when one existed. */
+QOR_API void nrhcia(int32_t* created, int32_t* ier);
+/** Ends the last run and unsets all options. IER: 228, with the work done, when that run was not cleaned up. */
+QOR_API void nrhsqit(int32_t* ier);
+/** Cleans up after a run if integer option 1 is 1: its stacks, and the table too if integer option 22 is 1. */
+QOR_API void nrhsemp(int32_t* ier);
+/** Unlocks the stack options and deletes their stacks, unless the table is empty. IER: 91 one was not locked. */
+QOR_API void nrhsend(int32_t* ier);
+/** Has the table retype the rows marked as spent, of which there are none. */
+QOR_API void nrhnet(int32_t* ier);
+/** Sets the tolerances from a scale; 10000 gives a point tolerance of 0.001. */
+QOR_API void nrhtoli(const double* scale);
+
+/** Unsets every option; the values stay. */
+QOR_API void nrhsini(int32_t* ier);
+/** Reads an integer option. The value is copied even when the option is unset. */
+QOR_API void nrhrihs(const int32_t* option, int32_t* value, int32_t* ier);
+/** Reads a real option in the same way. */
+QOR_API void nrhrrhs(const int32_t* option, double* value, int32_t* ier);
+/** Writes an integer option. IER: 89 it is locked. */
+QOR_API void nrhwihs(const int32_t* option, const int32_t* value, int32_t* ier);
+/** Writes a real option. */
+QOR_API void nrhwrhs(const int32_t* option, const double* value, int32_t* ier);
+/** Locks an integer option. IER: 89, after printing it, unless it is set. */
+QOR_API void nrhpihs(const int32_t* option, int32_t* ier);
+/** Unlocks and unsets an integer option. IER: 91, after printing it, unless it is locked. */
+QOR_API void nrhuihs(const int32_t* option, int32_t* ier);
+/** Prints all options. IER: 89 they have never been reset. */
+QOR_API void nrhdum(int32_t* ier);
+/** Prints one integer option. */
+QOR_API void nrhdumi(const int32_t* option, int32_t* ier);
+/** Prints one real option, an angle in degrees as well. */
+QOR_API void nrhdumr(const int32_t* option, int32_t* ier);
+
+/** Tool radius on the current level. IER: 256 the level is neither bottom nor standard. */
+QOR_API void nrhsrec(double* radius, int32_t* ier);
+/** Distance between regular passes on the current level; 0 on failure. */
+QOR_API void nrhrdis(double* distance, int32_t* ier);
+/** The side distance with a side finish, else the regular one; 0 on failure. IER: 226 bad option 17 or 19. */
+QOR_API void nrhsrfi(double* distance, int32_t* ier);
+/** Centre pass coefficient on the current level. */
+QOR_API void nrhsrmi(double* coefficient, int32_t* ier);
+/** TOL(1), but no more than a tenth of the tool radius; TOL(1) on failure. */
+QOR_API void nrhrtol(double* tolerance, int32_t* ier);
+/** Half the extra segment width, but at least a quarter of the distance of nrhsrfi; 0 on failure. */
+QOR_API void nrhsmiw(double* width, int32_t* ier);
+/** The two distances by which a trajectory is offset, its kind and that of its offsets. IER: 256 it never is. */
+QOR_API void nrhsrof(const int32_t* trajectory, double* offset, int32_t* kind, int32_t* next_kind, int32_t* ier);
+/** Integer option 6 when machining inward, the other sense when machining outward. */
+QOR_API void nrhsscc(int32_t* sense, int32_t* ier);
+/** The sense that a stored trajectory stands for, and its kind if that is 2, 7, 8 or 12, else 0. */
+QOR_API void nrhsabd(const int32_t* trajectory, int32_t* kind, int32_t* direction, int32_t* ier);
+/** 6 (finish) for a contour along a wall when there is a side finish, else 2 (cut). */
+QOR_API void nrhstyc(const int32_t* plane, const int32_t* trajectory, int32_t* result_kind, int32_t* ier);
+
+/** Publishes the imposed start point that fits the progression as the zero-depth point. */
+QOR_API void nrhsinp(int32_t* ier);
+/** Marks the first contour that holds the zero-depth point outside the contours of `inner` (0 for none). */
+QOR_API void nrhstcp(const int32_t* contour, const int32_t* inner, int32_t* holds, int32_t* ier);
+/** Whether a point lies in or on a contour, and outside the contours of `inner` (0 for none). */
+QOR_API void nrhstcs(const double* point, const int32_t* contour, const int32_t* inner, int32_t* inside, int32_t* ier);
+/** Publishes in integer option 45 the contour on which the tool ramps down, if options 38 and 39 are 1 and 2. */
+QOR_API void nrhskr0(const int32_t* contour, const int32_t* inner, const double* point, int32_t* ier);
+
 /* ---- Pocket input and trajectories ---- */
+
+/* A trajectory is a contour of plane 1111 of the contour table. Lists of them pass as stacks of 4-byte numbers, or of
+ * 8-byte records that begin with one. IER: 256 records of another size. */
+
+/** Stores the pocket: a closed boundary, then its closed islands, with `counts` elements each. They are the limits of
+ * the tool's centre and are cut themselves: a real 100 x 60 pocket for a tool of 10 is given as 90 x 50. The boundary
+ * is turned counter-clockwise and the islands clockwise, in the caller's arrays too. Publishes integer option 10.
+ * IER: 228 an open or empty contour, or integer option 4 or real option 38 unset; 31 a contour has no orientation;
+ * 142 that contour is the only one and has two elements. */
+QOR_API void nrhsgei(const int32_t* contour_count, const int32_t* counts, double* tmat, int32_t* icer, int32_t* ier);
+/** The same with an ITYP of 0 on a wall and 1 where the tool may cross, else 228. Of `total_count` contours, those
+ * after the first `pocket_count` are stored counter-clockwise and are no part of the pocket. */
+QOR_API void nrhsgeh(const int32_t* pocket_count, const int32_t* counts, double* tmat, int32_t* icer, int32_t* ityp,
+                     const int32_t* total_count, int32_t* ier);
+/** Stores each contour as a new trajectory and pushes its number, with `value` on a stack of 8-byte records. */
+QOR_API void nrhstr2(const int32_t* count, const int32_t* bounds, const int32_t* flags, const double* tmat,
+                     const int32_t* icer, const int32_t* value, const int32_t* stack, int32_t* ier);
+/** Appends the trajectories of a stack to a growable contour set, with their flags as ITYP. */
+QOR_API void nrhstr1(const int32_t* stack, int32_t* count, int32_t* element_count, int32_t* bounds, int32_t* ityp,
+                     double* tmat, int32_t* icer, int32_t* handles, int64_t* idx, int32_t* capacities, int32_t* ier);
+/** Stores the way between two W parameters, walked in `direction` 1 or -1, as a trajectory of the source's kind.
+ * Mode 1 copies; mode 2 also removes small arcs as nrhssup does with the two reals of `cleaning`. */
+QOR_API void nrhscop(const int32_t* mode, const int32_t* direction, const double* w, const double* cleaning,
+                     const int32_t* plane, const int32_t* trajectory, int32_t* copy, int32_t* ier);
+/** Stores the elements of two trajectories as one. */
+QOR_API void nrhsctn(const int32_t* first, const int32_t* second, int32_t* joined, int32_t* ier);
+/** Gives every element of a trajectory the flag 1 or 2. */
+QOR_API void nrhslo1(const int32_t* flag, const int32_t* trajectory, int32_t* ier);
+/** `result` is 2 when the trajectory is marked or has a group stack, else 1. */
+QOR_API void nrhsloc(const int32_t* trajectory, int32_t* result, int32_t* ier);
+/** Replaces each inner arc of this radius and at most this span by the corner of its neighbours. */
+QOR_API void nrhssup(const double* span_limit, const double* radius, int32_t* n, double* tmat, int32_t* icer,
+                     int32_t* ityp, int64_t* idx, int32_t* capacity, int32_t* handles, int32_t* ier);
+
+/** Record `index` of a stack of trajectories, and their plane. IER: 256 beyond the last record. */
+QOR_API void nrhsric(const int32_t* stack, const int32_t* index, int32_t* plane, int32_t* trajectory, int32_t* ier);
+/** The same in machining order: from the last record backwards when machining outward. */
+QOR_API void nrhsroc(const int32_t* stack, const int32_t* index, int32_t* plane, int32_t* trajectory, int32_t* ier);
+/** The first integer of an 8-byte record. */
+QOR_API void nrhsrie(const int32_t* stack, const int32_t* index, int32_t* key, int32_t* ier);
+/** The same, counted from the last record. */
+QOR_API void nrhsroe(const int32_t* stack, const int32_t* index, int32_t* key, int32_t* ier);
+/** The stack of side finish contours and their number. */
+QOR_API void nrhsanf(int32_t* stack, int32_t* count, int32_t* ier);
+/** The group that encloses a group; 0 for an empty one. IER: 256 `groups` does not list it. */
+QOR_API void nrhsape(const int32_t* groups, const int32_t* members, int32_t* enclosing, int32_t* ier);
+/** Whether the first key of `probe` is a key of `stack`. IER: 256 the mode is not 1, or `probe` is empty. */
+QOR_API void nrhsece(const int32_t* mode, const int32_t* probe, const int32_t* stack, int32_t* found, int32_t* ier);
+/** Whether the first key of `probe` is a member of one of the groups. */
+QOR_API void nrhsecm(const int32_t* probe, const int32_t* groups, int32_t* found, int32_t* ier);
+/** Puts the records of `front` before those of `stack`. */
+QOR_API void nrhsefu(const int32_t* front, const int32_t* stack, int32_t* ier);
+/** The position of the first group that holds a trajectory; 0 without groups. IER: 256 none does. */
+QOR_API void nrhsrce(const int32_t* trajectory, const int32_t* groups, int32_t* position, int32_t* ier);
 
 /* ---- The computation ---- */
 
 /* ---- Nested levels, islands and groups ---- */
+
+/* An `offset` is two distances, applied one after the other; positive is to the left, into the pocket. A stack of
+ * groups has 8-byte records {stack of members, stack of the enclosing group or 0}; a stack of pending contours has
+ * {trajectory, position of the group it came from}. */
+
+/** Stage 1: offsets the pocket of integer option 10 into nested contours, and publishes the stacks of the run, those
+ * of the groups (option 11) and the foci (option 14) among them. IER: 256 a pass distance not above TOL(2); 741, 742
+ * no step, however small, gives a level. */
+QOR_API void nrhsenk(const int32_t* native_contours, int32_t* groups, int32_t* foci, int32_t* ier);
+/** Pops a pending contour and offsets it into `chain` for as long as each level is one contour; pieces become pending
+ * under `group_position`. `empty` is 1 when nothing was pending, else 0. */
+QOR_API void nrhsoff(const int32_t* pending, const int32_t* islands, const int32_t* group_position,
+                     const int32_t* unused, const int32_t* chain, int32_t* enclosing_position, int32_t* empty,
+                     int32_t* ier);
+/** Makes one level. `step` is 1 when it needs a smaller step, `end` 1 when the chain ends at this contour, `stop` 1
+ * when an island was merged or the start point reached; else each is 2. IER: 23 the contour runs clockwise. */
+QOR_API void nrhstex(const int32_t* contour, const int32_t* unused, const int32_t* islands, int32_t* first,
+                     const int32_t* results, int32_t* count, int32_t* step, int32_t* end, int32_t* stop, int32_t* ier);
+/** Stretches the results of a level over what they would leave uncut. `step` is 1 when they cannot be, else 2. */
+QOR_API void nrhsbec(const int32_t* contour, const int32_t* islands, int32_t* first, const int32_t* results,
+                     int32_t* count, int32_t* step, int32_t* ier);
+/** Gives kind 12 and a group stack to each result that touches a contour of `terminal` (0 for none). */
+QOR_API void nrhswcs(const int32_t* results, const int32_t* terminal, int32_t* ier);
+/** Hangs each trajectory of `kept` (0 for none) under the result it belongs to, and deletes `kept`. */
+QOR_API void nrhswrp(const int32_t* results, int32_t* kept, int32_t* ier);
+
+/** Offsets a trajectory twice, cleaning as it goes, and pushes the new trajectories. `count` is the number of contours
+ * after the first offset, or 0 when nothing is left. */
+QOR_API void nrhsof1(const int32_t* trajectory, const double* offset, int32_t* count, const int32_t* results,
+                     int32_t* ier);
+/** The same with the results smoothed. */
+QOR_API void nrhsof2(const int32_t* trajectory, const double* offset, int32_t* count, const int32_t* results,
+                     int32_t* ier);
+/** Offsets a contour set into a new growable one, combining loops that meet. A mode other than 0 asks the offset
+ * engine for its mode 11. */
+QOR_API void nrhsofm(const int32_t* mode, const double* distance, const double* tolerance, const int32_t* count,
+                     const int32_t* bounds, const int32_t* ityp, const double* tmat, const int32_t* icer,
+                     int32_t* out_count, int32_t* out_bounds, int32_t* out_ityp, double* out_tmat, int32_t* out_icer,
+                     int64_t* idx, int32_t* handles, int32_t* capacities, int32_t* ier);
+/** Offsets into the empty stack `results`, shrinking the first distance until something is left. `flag` is 2 when a
+ * result touches or holds an island, else 1. Does nothing without islands. IER: 256 nothing is ever left. */
+QOR_API void nrhsoa(const int32_t* trajectory, const double* offset, const int32_t* islands, const int32_t* results,
+                    int32_t* flag, int32_t* ier);
+
+/** Merges the islands that a level reaches into its results; the mode must be 2. With a side finish the grown islands
+ * that were merged go on the empty stack `unions`. `merged` is 1 when any was, else 2. */
+QOR_API void nrhsilo(const int32_t* mode, const int32_t* contour, const int32_t* islands, int32_t* last,
+                     const int32_t* results, int32_t* count, const int32_t* unions, int32_t* merged, int32_t* ier);
+/** Puts a finish contour of kind 8 for each island ahead of those on `finish`. */
+QOR_API void nrhsoil(const int32_t* islands, const int32_t* groups, const int32_t* finish, int32_t* ier);
+/** Pops the copies of an island: the outer one goes on `finish` in mode 1 and is dropped in mode 2, the others go
+ * into the groups. */
+QOR_API void nrhsoir(const int32_t* mode, const int32_t* copies, const int32_t* groups, const int32_t* finish,
+                     int32_t* ier);
+/** Puts a trajectory at the head of the last group whose first contour it holds, or else in a new group. */
+QOR_API void nrhsoii(const int32_t* trajectory, const int32_t* groups, int32_t* ier);
+
+/** Appends a group. `members` is a stack in modes 1 and 4 and a trajectory in modes 2 and 5; `enclosing` is a position
+ * in modes 1 and 2 and a handle in modes 4 and 5. Mode 1 marks every member, mode 4 only the one machined first. */
+QOR_API void nrhsens(const int32_t* mode, const int32_t* members, const int32_t* enclosing, const int32_t* groups,
+                     int32_t* ier);
+/** Makes a group of each pending contour that is marked or has a group stack, and takes it off the stack. */
+QOR_API void nrhseni(const int32_t* pending, const int32_t* groups, int32_t* ier);
+/** Whether `focus` hangs under the last member of a group. */
+QOR_API void nrhserp(const int32_t* members, const int32_t* focus, int32_t* found, int32_t* ier);
+/** Takes the side finish contours out of a chain. IER: 23 asks for another call, with a chain that is not empty. */
+QOR_API void nrhsepf(const int32_t* native_contours, const int32_t* unused, const int32_t* chain, const int32_t* finish,
+                     const int32_t* last_pass, int32_t* ier);
+/** Pushes a trajectory of kind 7 for the wall of each piece: the wall itself, or the part of a side finish contour
+ * along it when real option 38 is above TOL(2). */
+QOR_API void nrhsreh(const int32_t* count, const int32_t* pieces, const int32_t* side_finish, const int32_t* last_pass,
+                     int32_t* ier);
+/** Takes the longest trajectory from under each contour onto a new stack, 0 when there is none; the others get
+ * kind 11. */
+QOR_API void nrhsrrp(const int32_t* contours, int32_t* kept, int32_t* ier);
+/** Puts one group for each side finish contour at the head of `ordered`; mode 2 reverses the other groups. */
+QOR_API void nrhsafp(const int32_t* mode, const int32_t* groups, const int32_t* ordered, int32_t* ier);
+
+/** Searches how deep a contour can be offset before it gets narrower than the tool recovers. IER: 23 it is narrow
+ * already or splits, 256 its step is not above TOL(2). */
+QOR_API void nrhskfr(const int32_t* start, const int32_t* islands, int32_t* reached, double* depth, int32_t* ier);
+/** The search itself. `status`: 0 it converged, 1 an offset split or merged an island, and `work` holds its results,
+ * 2 the start is narrow. IER: 142 the copy of a native contour leaves nothing. */
+QOR_API void nrhsmai(const int32_t* start, const int32_t* islands, int32_t* reached, double* depth, int32_t* status,
+                     const int32_t* work, int32_t* ier);
+/** The step of the search from a trajectory, and the kind of its offsets. */
+QOR_API void nrhsmao(const int32_t* trajectory, const int32_t* unused, double* offset, int32_t* next_kind,
+                     int32_t* ier);
+/** `narrow` is 1 when an offset by the recovery radius leaves nothing, else 2. */
+QOR_API void nrhsarv(const int32_t* trajectory, int32_t* narrow, double* recovery_radius, int32_t* ier);
 
 /* ---- Bridging of residual zones ---- */
 
