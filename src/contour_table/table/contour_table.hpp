@@ -73,6 +73,8 @@ class ContourTable {
   /// Forgets a row that was opened and is not complete.
   void discard_open_row() noexcept;
 
+  /// For the codes 5 to 7 and 10 to 20.
+  AttributeState state(AttributeCode code) const { return states_[code]; }
   AttributeState exchange_state(AttributeCode code, AttributeState state);
   /// Points the writers at an older row, or back; the rows after it are out of reach meanwhile. Gives the former one.
   int exchange_current_row(int row);
@@ -102,6 +104,8 @@ class ContourTable {
 
   /// Not checked in any way: `row` comes from `find`.
   Row& row_at(int row) { return rows_[row - 1]; }
+  /// A scalar of `row`, whatever the state of its attribute.
+  Scalar scalar_at(int row, AttributeCode code);
   /// The user attributes of the current row become those of `row`.
   void copy_user_attributes(int row);
 
@@ -112,8 +116,10 @@ class ContourTable {
   void reverse_row(ContourKey key);
   void exchange_numbers(int32_t plane, int32_t first_number, int32_t second_number);
   int32_t exchange_generation(int32_t generation);
+  /// The only mode of `compact`.
+  static constexpr int32_t free_elements = 1;
   /// Frees the elements of these rows.
-  void compact(int first, int last);
+  void compact(int32_t mode, int first, int last);
   void retype_and_compact(AttributeCode code, int32_t old_type, int32_t new_type);
 
  private:
@@ -142,11 +148,14 @@ class ContourTable {
   Cell cell(int row, AttributeCode code);
   StoredList list_of(int row, AttributeCode code);
 
+  int rewritten_count(ContourKey key, AttributeCode code);
+
   void commit();
   Row& current_row();
   void link_current_row();
   Ring& ring_of(const Row& row);
   Ring& enter_plane(int32_t plane);
+  void check_compaction(int first, int last) const;
   void trace_gain(int64_t freed_elements) const;
 
   bool exists_ = false;

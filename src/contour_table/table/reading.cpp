@@ -13,7 +13,7 @@ Ring& ContourTable::ring_of(const Row& row) { return rings_[{row.generation, row
 Ring& ContourTable::enter_plane(int32_t plane) {
   if (remembered_ring_ && plane == remembered_plane_) return *remembered_ring_;
   const auto found = rings_.find({generation_, plane});
-  if (found == rings_.end() || found->second.size() == 0) fail(table_error::no_such_plane);
+  if (found == rings_.end() || found->second.size() == 0) fail(table_error::no_such_plane, "NRTRIP  ");
   remembered_plane_ = plane;
   remembered_ring_ = &found->second;
   remembered_ring_->move_cursor(0);
@@ -29,8 +29,10 @@ int ContourTable::find(ContourKey key) {
 }
 
 int ContourTable::first_row(int32_t plane) {
-  const TrailEntry trail{"NRTRIP  "};
-  require_keys();
+  {
+    const TrailEntry trail{"NRTRIP  "};
+    require_keys();
+  }
   return enter_plane(plane).row_at(0);
 }
 
@@ -100,7 +102,11 @@ Scalar ContourTable::read_scalar(ContourKey key, AttributeCode code) {
     return {.integer = list_of(find(key), list).count};
   }
   require(!is_own_scalar(code) || is_filled(states_[code]));
-  const Cell place = cell(find(key), code);
+  return scalar_at(find(key), code);
+}
+
+Scalar ContourTable::scalar_at(int row, AttributeCode code) {
+  const Cell place = cell(row, code);
   return place.integer ? Scalar{.integer = *place.integer} : Scalar{.real = *place.real};
 }
 

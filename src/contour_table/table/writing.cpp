@@ -25,7 +25,7 @@ void require_count(int count, int most = std::numeric_limits<int>::max()) {
 }  // namespace
 
 void ContourTable::open_row(int expected_elements) {
-  const TraceScope scope{"NRTCAL"};
+  const TracedRoutine traced{"NRTCAL"};
   const TrailEntry trail{"NRTCAL  "};
   require_table();
   require(!states_.any_pending() && current_ == std::ssize(rows_));
