@@ -67,11 +67,15 @@ void combine_with_cutters(SideView contour, GrowableContourSet& cutters) {
     const SetOfOne a{contour};
     engine.number_elements(a, cutters);
     engine.intersect(a, cutters);
-    // Callers see these capacities, which are more than any result needs.
+    // Callers see these capacities.
     const int64_t records = engine.record_count();
     cutters.grow_bounds_to(cutters.size() + 2 * records + 1);
     cutters.grow_elements_to(contour.size() + 4 * records + cutters.element_count());
-    const Error status = attempt([&] { cutters.overwrite(engine.assemble(a, cutters)); });
+    const Error status = attempt([&] {
+      const ContourSetView result = engine.assemble(a, cutters);
+      cutters.grow_elements_to(result.element_count());
+      cutters.overwrite(result);
+    });
     if (status == engine_status::empty) cutters.clear();
     pass_on(status);
   });

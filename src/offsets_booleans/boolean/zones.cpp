@@ -1,5 +1,6 @@
 #include "offsets_booleans/boolean/zones.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "offsets_booleans/boolean/booleans.hpp"

@@ -1,0 +1,164 @@
+#include "offsets_booleans/boolean/booleans.hpp"
+
+#include <vector>
+
+#include "exports/offsets_booleans/engine_door.hpp"
+#include "offsets_booleans/boolean/domain_preparation.hpp"
+#include "offsets_booleans/boolean/zones.hpp"
+#include "qor/offsets_booleans.h"
+
+// These routines are not told how large the caller's blocks are. Capacities that start at 0 are safe, since a block
+// never shrinks.
+
+using namespace qor;
+using namespace qor::door;
+using namespace qor::offsets_booleans;
+
+namespace {
+
+constexpr Error several_contours{1};
+
+void combine_callers_zone(int32_t* bounds, int32_t* last, int32_t* ityp, double* tmat, int32_t* icer, int64_t* idx,
+                          int32_t* handles, ContourSetView islands, const ZoneOptions& options,
+                          int32_t* start_contour) {
+  int32_t capacities[2] = {};
+  GrowableContourSet set = borrow_set(last, bounds, ityp, tmat, icer, idx, handles, capacities);
+  const int holder = combine_zone(set, islands, options);
+  if (options.keep_start) *start_contour = holder;
+}
+
+void cut_callers_set(SideView contour, int32_t* count, GrowableContourSet::Blocks blocks, int32_t* sizes,
+                     int32_t* ityp_capacity, int32_t* status) {
+  int32_t bounds_capacity = 0;
+  int32_t element_capacity = 0;
+  report_status(status, [&] {
+    GrowableContourSet cutters{std::move(blocks), count, &bounds_capacity, &element_capacity};
+    combine_with_cutters(contour, cutters);
+  });
+  if (element_capacity == 0) return;
+  sizes[0] = bounds_capacity;
+  sizes[1] = Element::row_size * element_capacity;
+  sizes[2] = element_capacity;
+  if (ityp_capacity) *ityp_capacity = element_capacity;
+}
+
+std::vector<SplitStatus> statuses_in(const int32_t* words, int count) {
+  std::vector<SplitStatus> statuses;
+  for (int k = 0; k < count; ++k, words += 3) statuses.push_back({SplitRole{words[0]}, words[1], SplitState{words[2]}});
+  return statuses;
+}
+
+std::vector<int32_t> words_of(const std::vector<SplitStatus>& statuses) {
+  std::vector<int32_t> words;
+  for (const auto& [role, spare, state] : statuses) {
+    words.insert(words.end(), {static_cast<int32_t>(role), spare, static_cast<int32_t>(state)});
+  }
+  return words;
+}
+
+}  // namespace
+
+void ncbool(const int32_t* no_ityp_flag, const int32_t* nb, const double* tmat_b, const int32_t* icer_b,
+            const int32_t* ityp_b, int32_t* na, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx,
+            int32_t* handles, int32_t* capacity, int32_t* ier) {
+  report(ier, [&] {
+    GrowableSideTable a = borrow_side(na, tmat, icer, attributes(no_ityp_flag, ityp), idx, handles, capacity);
+    const int contours = combine_contours(a, {*nb, tmat_b, icer_b, attributes(no_ityp_flag, ityp_b)});
+    return contours > 1 ? several_contours : Error::none;
+  });
+}
+
+void rhbool(double* tmat, int32_t* icer, int32_t* ityp, int32_t* bounds, const int32_t* first, int32_t* last,
+            int32_t* handles, int64_t* idx, const int32_t* parity_a, const double* tmat_b, const int32_t* icer_b,
+            const int32_t* ityp_b, const int32_t* bounds_b, const int32_t* nc_b, const int32_t* parity_b,
+            int32_t* status) {
+  report_status(status, [&] {
+    int32_t capacities[2] = {};
+    GrowableContourSet set = borrow_set(last, bounds, ityp, tmat, icer, idx, handles, capacities);
+    combine_sets(set, *first, start_parity(*parity_a), {*nc_b, bounds_b, tmat_b, icer_b, ityp_b},
+                 start_parity(*parity_b));
+  });
+}
+
+void rhcizu(int32_t* bounds, const int32_t* first, int32_t* last, int32_t* ityp, double* tmat, int32_t* icer,
+            int64_t* idx, int32_t* handles, const int32_t* island_bounds, const int32_t* island_count,
+            const int32_t* island_attribute, const double* island_tmat, const int32_t* island_icer,
+            const int32_t* keep_start, int32_t* start_contour, int32_t* ier) {
+  report(ier, [&] {
+    combine_callers_zone(
+        bounds, last, ityp, tmat, icer, idx, handles, {*island_count, island_bounds, island_tmat, island_icer},
+        {.first_contour = *first, .island_attribute = *island_attribute, .keep_start = *keep_start == 0},
+        start_contour);
+  });
+}
+
+void rhciz1(int32_t* bounds, const int32_t* first, int32_t* last, int32_t* ityp, double* tmat, int32_t* icer,
+            int64_t* idx, int32_t* handles, const int32_t* island_bounds, const int32_t* island_count,
+            const int32_t* island_ityp, const double* island_tmat, const int32_t* island_icer,
+            const int32_t* keep_start, int32_t* start_contour, int32_t* ier) {
+  report(ier, [&] {
+    combine_callers_zone(bounds, last, ityp, tmat, icer, idx, handles,
+                         {*island_count, island_bounds, island_tmat, island_icer, island_ityp},
+                         {.first_contour = *first, .keep_start = *keep_start == 0}, start_contour);
+  });
+}
+
+void rhbcoi(const int32_t* na, const double* tmat_a, const int32_t* icer_a, int32_t* nc_b, int32_t* bounds,
+            double* tmat, int32_t* icer, int64_t* idx, int32_t* sizes, int32_t* handles, int32_t* status) {
+  rhbco1(na, tmat_a, icer_a, nullptr, nc_b, bounds, tmat, icer, nullptr, idx, sizes, handles, nullptr, nullptr, nullptr,
+         status);
+}
+
+void rhbco1(const int32_t* na, const double* tmat_a, const int32_t* icer_a, const int32_t* ityp_a, int32_t* nc_b,
+            int32_t* bounds, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx, int32_t* sizes, int32_t* handles,
+            int64_t* ityp_index, int32_t* ityp_capacity, int32_t* ityp_handle, int32_t* status) {
+  cut_callers_set({*na, tmat_a, icer_a, ityp_a}, nc_b,
+                  {borrow(bounds, &idx[0], &handles[0]), borrow(ityp, ityp_index, ityp_handle),
+                   borrow(tmat, &idx[1], &handles[1]), borrow(icer, &idx[2], &handles[2])},
+                  sizes, ityp_capacity, status);
+}
+
+void rhtrdo(const int32_t* length, int32_t* pending, int32_t* list, int32_t* list_capacity, int64_t* list_index,
+            int32_t* list_handle, int32_t* piece_count, int32_t* nc, int32_t* bounds, int32_t* statuses, double* tmat,
+            int32_t* icer, int64_t* idx, int32_t* handles, int32_t* ier) {
+  rhtrd1(length, pending, list, list_capacity, list_index, list_handle, piece_count, nc, bounds, statuses, tmat, icer,
+         nullptr, idx, handles, ier);
+}
+
+void rhtrd1(const int32_t* length, int32_t* pending, int32_t* list, int32_t* list_capacity, int64_t* list_index,
+            int32_t* list_handle, int32_t* piece_count, int32_t* nc, int32_t* bounds, int32_t* statuses, double* tmat,
+            int32_t* icer, int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* ier) {
+  constexpr int spare_entries = 5;
+  *piece_count = *length;
+  report(ier, [&] {
+    if (*pending < 1) return Error::none;
+    WorkArray<int32_t> list_block = borrow(list, list_index, list_handle);
+    WorkArray<int32_t> status_block = borrow(statuses, &idx[1], &handles[1]);
+    SplitLedger ledger{statuses_in(status_block.data(), *nc),
+                       {list_block.data(), list_block.data() + std::max(*length, 0)},
+                       *length,
+                       *pending};
+    // The caller's count follows only once the new contours have their status records and their place in the list.
+    int32_t count = *nc;
+    int32_t capacities[2] = {};
+    GrowableContourSet contours{{borrow(bounds, &idx[0], &handles[0]), borrow(ityp, idx + 4, handles + 4),
+                                 borrow(tmat, &idx[2], &handles[2]), borrow(icer, &idx[3], &handles[3])},
+                                &count,
+                                &capacities[0],
+                                &capacities[1]};
+    const Error outcome = prepare_domain(contours, ledger);
+
+    if (ledger.piece_count > *list_capacity) {
+      const int capacity = ledger.piece_count + (ledger.pending < *pending ? spare_entries : 0);
+      list_block.reserve(capacity);
+      *list_capacity = capacity;
+    }
+    status_block.assign(words_of(ledger.statuses));
+    std::ranges::copy(ledger.list, list_block.data());
+    *pending = ledger.pending;
+    *piece_count = ledger.piece_count;
+    *nc = contours.size();
+    return outcome;
+  });
+  if (*ier == word(Error::work_memory)) *ier = word(split_error::work_memory);
+}
