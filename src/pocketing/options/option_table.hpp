@@ -143,6 +143,13 @@ class HsmOptionTable {
   template <class Code>
   requires std::is_enum_v<Code>
   void set(IntOption option, Code value) { set(option, static_cast<int32_t>(value)); }
+  /// For an option that a routine wants set although it has no use for the value.
+  template <class Option>
+  void require(Option option) const {
+    (*this)[option];
+  }
+  /// Whether a read would succeed.
+  bool is_set(IntOption option) const { return find(option) && find(option)->state != OptionState::unset; }
   /// Whether an option holds 1.
   bool is_on(IntOption option) const { return (*this)[option] == 1; }
 
@@ -165,13 +172,16 @@ class HsmOptionTable {
   Stack stack(IntOption option) const {
     return Stack{(*this)[option]};
   }
-  /// Makes a new stack, which the option holds, locked, until the run ends.
+  /// Hands a stack over to an option, which holds it, locked, until the run ends.
+  template <class Stack>
+  Stack publish(IntOption option, Owned<Stack> stack) {
+    set(option, stack.handle());
+    lock(option);
+    return stack.release();
+  }
   template <class Stack>
   Stack publish_new(IntOption option) {
-    Owned<Stack> fresh;
-    set(option, fresh.handle());
-    lock(option);
-    return fresh.release();
+    return publish(option, Owned<Stack>{});
   }
 
   /// Both print the option before they fail. An unlocked option is unset.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "contour_table/table/attributes.hpp"
 #include "kernel/sides/side_table.hpp"
 #include "platform/record_stack.hpp"
 #include "pocketing/options/codes.hpp"
@@ -72,9 +73,11 @@ class Trajectory {
   constexpr int32_t number() const { return number_; }
   constexpr explicit operator bool() const { return number_ != 0; }
   friend constexpr bool operator==(Trajectory, Trajectory) = default;
+  /// For the operations of the contour table.
+  constexpr contour_table::ContourKey key() const { return {trajectory_plane, number_}; }
 
-  /// The elements with their flags, in the table itself: stale once another contour is stored. `Contour{t.elements()}`
-  /// is a copy.
+  /// The elements with their flags, in the table itself: the view outlives the storing of other contours, and shows
+  /// later edits of this one. `Contour{t.elements()}` is a copy.
   SideView elements() const;
   int size() const { return elements().size(); }
   /// Reverses the stored contour in place, flags included.
@@ -130,6 +133,9 @@ class Trajectory {
  private:
   int32_t number_ = 0;
 };
+
+/// The kind of the contour that has this number in any plane, for the routines whose callers name one.
+HsmKind kind_in_plane(Trajectory contour, int32_t plane);
 
 inline TrajectoryStack Trajectory::group() const { return TrajectoryStack{attribute(TrajectoryAttribute::group)}; }
 

@@ -1,0 +1,73 @@
+#include "pocketing/trajectories/pocket_input.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "contour_table/table/stored_contours.hpp"
+#include "kernel/contours/closure.hpp"
+#include "kernel/sides/side_editing.hpp"
+#include "pocketing/options/option_table.hpp"
+#include "pocketing/trajectories/trajectory.hpp"
+
+namespace qor::pocketing {
+namespace {
+
+constexpr double closing_gap = 1e-6;
+
+/// Gives the contour the sense `wanted`. False for two elements without area, where those are tolerated.
+bool orient(SideTable contour, OrientationCode wanted, bool tolerate_flat_pair) {
+  Orientation found{.closed = true};
+  const Error failure = attempt([&] { found = orientation(contour, closing_gap); });
+  const bool flat_pair = failure == Error::undecidable && contour.size() == 2 && tolerate_flat_pair;
+  if (!flat_pair) pass_on(failure);
+  if (!found.closed) fail(Error::bad_value);
+  if (found.code != wanted) reverse(contour);
+  return !flat_pair;
+}
+
+std::vector<int32_t> element_flags(SideView contour) {
+  std::vector<int32_t> flags;
+  for (const Element& element : contour) {
+    if (element.attribute != 0 && element.attribute != 1) fail(Error::bad_value);
+    flags.push_back(element.attribute == 0 ? FLAG_WALL : FLAG_OPEN);
+  }
+  return flags;
+}
+
+/// Unlike the engine's own trajectories, these are numbered by their rows.
+Trajectory store_native(SideView contour) {
+  const std::vector<int32_t> flags = element_flags(contour);
+  const Trajectory native{contour_table::row_count() + 1};
+  contour_table::store(native.key(), {contour.size(), contour.tmat(), contour.icer(), flags.data()}, true);
+  native.set_kind(HsmKind::native);
+  return native;
+}
+
+}  // namespace
+
+void take_pocket(const PocketInput& input) {
+  options().require(IntOption::corner_type);
+  options().require(RealOption::last_corner_radius);
+  Owned<TrajectoryStack> pocket;
+  contour_table::row_count();  // refuses a missing table before the caller's arrays are touched
+  if (std::ranges::any_of(input.element_counts, [](int32_t count) { return count < 1; })) fail(Error::bad_value);
+
+  std::ptrdiff_t start = 0;
+  int number = 0;
+  for (const int32_t size : input.element_counts) {
+    const SideTable contour{size, input.tmat + Element::row_size * start, input.icer + start,
+                            input.open_edges ? input.open_edges + start : nullptr};
+    start += size;
+    const bool in_pocket = ++number <= input.pocket_contours;
+    const auto sense = in_pocket && number > 1 ? OrientationCode::clockwise : OrientationCode::counter_clockwise;
+
+    const bool has_area = orient(contour, sense, input.pocket_contours == 1);
+    const Trajectory native = store_native(contour);
+    if (!in_pocket) continue;
+    if (!has_area) fail(Error::nothing_left);
+    pocket.push(native);
+  }
+  options().publish(IntOption::native_contours, std::move(pocket));
+}
+
+}  // namespace qor::pocketing
