@@ -131,6 +131,16 @@ QOR_API void nrhsrce(const int32_t* trajectory, const int32_t* groups, int32_t* 
 
 /* ---- The computation ---- */
 
+/* The result is the stack of integer option 15: one record {trajectory, kind} for each trajectory, in machining order.
+ * Kinds: 1 approach, 2 cut, 3 return, 4 retract, 5 link, 6 finish. The elements are in the contour table, on plane
+ * 1111. The path may jump between groups and after a retract: the caller lifts the tool there. Lead arcs (kinds 1 and
+ * 4) are shortened at walls but not verified. */
+
+/** Computes the path for the pocket of integer option 10. IER: 228 no pocket was given or an option is unset. */
+QOR_API void nrhsspi(int32_t* ier);
+/** The second stage alone, on the groups of nrhsenk; `results` is the handle of integer option 15. */
+QOR_API void nrhskoc(const int32_t* groups, int32_t* results, int32_t* ier);
+
 /* ---- Nested levels, islands and groups ---- */
 
 /* An `offset` is two distances, applied one after the other; positive is to the left, into the pocket. A stack of
@@ -358,6 +368,124 @@ QOR_API void nrhsrad(const int32_t* rays, int32_t* ier);
 /* ---- Ordered contours and approaches ---- */
 
 /* ---- Passes ---- */
+
+/* With integer option 38 = 1 a group and all groups within it are walked depth first, and each step is a row of the
+ * pass table. The way back along a pass is its mirror; one of the two is machined. Positions are x, y, W.
+ * Header words: 1 pass count, 2 stack of the passes whose mirrors are pending, 3 start pass.
+ * Integer fields, -1 until written:
+ *   1 kind (1 inner point, 2 border point, 3 trajectory, 4 next-pass point)    2 follows (1 attachments, 2 embedding,
+ *   3 transition)    3 trajectory    4 direction (1 reversed, 2 as built)    5 reversible (1 yes, 2 no)
+ *   6 orientation (1 outward, 2 inward)    7 sense (2 towards higher W)    8 machined (1 yes, 2 no)
+ *   9 role (1 mirror, 2 source)    10 mirror    11 source    12, 13 start and end group    14, 15 index in them
+ *   16, 17 start and end contour    18 next step, as field 2    19 branch group    20 constraint
+ * Real fields: 1 to 3 start, 4 to 6 end, 7 and 8 where a point pass comes from.
+ * A bad pass, field or word number gives 228, and so does a step that reads an unwritten field. */
+
+/** The method of passes with its side finish, appended to `results`. IER: 228 `ordered` is no stack of groups, 256 it
+ * is empty. */
+QOR_API void nrhsorf(const int32_t* ordered, const int32_t* results, int32_t* ier);
+
+/** Makes an empty table with a new pending stack. */
+QOR_API void nrhsipa(int32_t* ier);
+/** Makes an empty table without a pending stack; the former one is not deleted. */
+QOR_API void nrhspin(int32_t* ier);
+/** Appends a pass. IER: 228 the passes were released, or the count was changed. */
+QOR_API void nrhspal(int32_t* pass, int32_t* ier);
+/** Releases the passes. */
+QOR_API void nrhspde(int32_t* ier);
+/** Releases the passes and deletes the pending stack. */
+QOR_API void nrhsdpa(int32_t* ier);
+/** Reads an integer field. IER: 228 also when the value, which is given all the same, is negative and no trajectory. */
+QOR_API void nrhspri(const int32_t* pass, const int32_t* field, int32_t* value, int32_t* ier);
+/** Reads a real field. */
+QOR_API void nrhsprr(const int32_t* pass, const int32_t* field, double* value, int32_t* ier);
+/** Reads a header word. */
+QOR_API void nrhspru(const int32_t* word, int32_t* value, int32_t* ier);
+/** Writes an integer field. */
+QOR_API void nrhspwi(const int32_t* pass, const int32_t* field, const int32_t* value, int32_t* ier);
+/** Writes a real field. */
+QOR_API void nrhspwr(const int32_t* pass, const int32_t* field, const double* value, int32_t* ier);
+/** Writes a header word. IER: 228 also for a count of passes that the table does not hold. */
+QOR_API void nrhspwu(const int32_t* word, const int32_t* value, int32_t* ier);
+/** The pass after `pass`, or 1 after the last. IER: 256 beyond the last. */
+QOR_API void nrhsrpn(const int32_t* pass, int32_t* next, int32_t* ier);
+/** Prints the table, with a warning where a pass does not start at the end of the one before. */
+QOR_API void nrhsdbp(int32_t* ier);
+
+/** The whole walk from the group at a position of integer option 11, and the trajectories of its passes. */
+QOR_API void nrhspad(const int32_t* group_position, int32_t* ier);
+/** Lays the border point pass to the first contour of the group at a position of integer option 11. */
+QOR_API void nrhspbo(const int32_t* group_position, int32_t* ier);
+/** The same for a stack of contours. IER: 256 it is empty. */
+QOR_API void nrhsppa(const int32_t* group, int32_t* ier);
+/** The pass from which the walk goes on: the last, or the one before a last point pass. IER: 256 mode not 1. */
+QOR_API void nrhspji(const int32_t* mode, int32_t* pass, int32_t* ier);
+/** The next step of the walk, coded as field 2, and its heading: 1 back, 2 onward. */
+QOR_API void nrhspqn(int32_t* step, int32_t* heading, int32_t* ier);
+/** Takes a step; `over` is 1 when the walk has ended, else 2. */
+QOR_API void nrhspap(const int32_t* step, const int32_t* heading, int32_t* over, int32_t* ier);
+/** Lays a junction when the step comes back from the last branch of a contour. */
+QOR_API void nrhspjo(const int32_t* step, const int32_t* heading, int32_t* ier);
+/** Lays the pass from the last attachment of a contour to where the walk came onto it; a short one is not machined. */
+QOR_API void nrhspjc(int32_t* ier);
+/** Lays the pass along the contour to one of its attachments; `over` as for nrhspap. */
+QOR_API void nrhspsa(const int32_t* entry, int32_t* over, int32_t* ier);
+/** Lays the pass round the contour. IER: 256 it has no departure point. */
+QOR_API void nrhspte(int32_t* ier);
+/** Lays the transition to the next contour of the group, or to the first of the group attached here. */
+QOR_API void nrhsptr(int32_t* ier);
+/** Lays the mirror of a pass. IER: 256 it is not reversible. */
+QOR_API void nrhspam(const int32_t* source, int32_t* ier);
+/** Counts the next attachment of the current contour as followed; `is_new` is 2 when none was left, else 1. */
+QOR_API void nrhspna(int32_t* entry, int32_t* is_new, int32_t* ier);
+/** Adds the arrival of a point pass (`start_group` 0) to the attachments of a contour, unless one lies within `reach`
+ * behind it; `added` is 1 or 2. */
+QOR_API void nrhspai(const int32_t* start_group, const int32_t* contour, const double* position, const double* reach,
+                     const int32_t* attachments, int32_t* added, int32_t* ier);
+/** Lays a next-pass point when the last pass ends on the contour that holds the imposed start point. */
+QOR_API void nrhscpt(int32_t* ier);
+/** Gives every pass along a contour its trajectory, and every mirror that of its source. */
+QOR_API void nrhsprt(int32_t* ier);
+/** The link from a position on one contour to another. `moved` is 1 when it starts at `start_used` instead, else 2. */
+QOR_API void nrhsptk(const double* start, const int32_t* from, const int32_t* to, double* arrival, int32_t* trajectory,
+                     int32_t* moved, double* start_used, int32_t* ier);
+
+/** Marks every pass as not machined. */
+QOR_API void nrhspnu(int32_t* ier);
+/** For outward machining, nrhspiv and then nrhspif. */
+QOR_API void nrhspou(int32_t* ier);
+/** Reverses the order of the passes. */
+QOR_API void nrhspiv(int32_t* ier);
+/** Turns each pass round after nrhspiv; sources and mirrors exchange their roles. */
+QOR_API void nrhspif(int32_t* ier);
+/** Chooses the start pass. Without a fitting point pass, mode 1 takes pass 1 and mode 2 the first reversible pass that
+ * runs as the machining does. IER: 256 there is none. */
+QOR_API void nrhspib(const int32_t* mode, int32_t* start, int32_t* ier);
+/** Marks the passes to be machined, once round the table from the start pass. */
+QOR_API void nrhspel(int32_t* ier);
+/** Whether a pass is to be machined, given the values of integer options 39 and 8; `stop` is 1 when it is already. */
+QOR_API void nrhspau(const int32_t* pass, const int32_t* choice, const int32_t* progression, int32_t* machined,
+                     int32_t* stop, int32_t* ier);
+
+/** Appends the marked table to `results`, but for a link at its very end. */
+QOR_API void nrhspkt(const int32_t* results, int32_t* ier);
+/** Appends one pass. `last` is the last pass dealt with; `stop` is 1 when the start pass was reached, else 2. */
+QOR_API void nrhspku(const int32_t* pass, const int32_t* results, int32_t* last, int32_t* stop, int32_t* ier);
+/** Appends a machined trajectory pass, after an approach when `results` is empty. */
+QOR_API void nrhspk1(const int32_t* pass, const int32_t* results, int32_t* ier);
+/** Appends the way from the imposed point of a reversed point pass. */
+QOR_API void nrhspk2(const int32_t* pass, const int32_t* results, int32_t* ier);
+/** Appends one link over the passes from `pass` on that are not machined; outputs as for nrhspku. */
+QOR_API void nrhspk3(const int32_t* pass, const int32_t* results, int32_t* last, int32_t* stop, int32_t* ier);
+/** With integer options 42 = 3 and 39 = 2, appends the ramp about the zero-depth point and the way to pass `first`. */
+QOR_API void nrhspkn(const int32_t* start, const int32_t* results, int32_t* first, int32_t* ier);
+/** Begins empty results with an approach round the contour of a trajectory pass. */
+QOR_API void nrhspdr(const int32_t* start, const int32_t* results, int32_t* ier);
+/** When inward machining starts with a point pass, appends the way from an imposed point to pass `first`. */
+QOR_API void nrhspki(const int32_t* start, const int32_t* results, int32_t* first, int32_t* ier);
+/** The two positions of the first characteristic point whose boundary (mode 1) or focus (mode 2) is `contour`, on a new
+ * stack that the caller deletes. IER: 256 there is none. */
+QOR_API void nrhspkr(const int32_t* mode, const int32_t* contour, int32_t* positions, int32_t* ier);
 
 /* ---- Links and collision tests ---- */
 
