@@ -66,7 +66,7 @@ Loop with_chains_thinned(const Loop& loop, double deviation) {
 
 Loop smoothed(const Loop& loop, double tolerance) {
   // The deviations of the two stages can add up, so each gets half.
-  const double deviation = tolerance / 2;
+  const double deviation = tolerance > 0 ? tolerance / 2 : 0;
   return with_chains_thinned(with_small_arcs_straightened(loop, deviation), deviation);
 }
 
