@@ -52,6 +52,10 @@ struct Arc {
   Point point_at_angle(double angle) const { return centre + radius * direction_at(angle); }
   Point start() const { return point_at_angle(start_angle); }
   Point end() const { return point_at_angle(end_angle); }
+  /// The unit tangent in the direction of travel; an arc without span counts as counter-clockwise.
+  Vec2 tangent_at_angle(double angle) const { return (sweep() < 0 ? -1 : 1) * left_normal(direction_at(angle)); }
+  /// The same arc with both angles raised by `angle`.
+  Arc turned(double angle) const { return {centre, radius, start_angle + angle, end_angle + angle}; }
 };
 
 /// One row of a side table as a value, with everything that travels with it.
@@ -153,6 +157,9 @@ inline std::optional<double> angle_on_arc(double angle, const Arc& arc, double t
   const AngleMatch match = match_angle(angle, arc, tolerance);
   return match.on_arc ? std::optional{match.angle} : std::nullopt;
 }
+
+/// The arc with both angles moved by a full turn, where that brings them back between 0 and 4 pi.
+Arc with_angles_in_range(Arc arc);
 
 /// The angle that TOL_POINT subtends on a circle; TOL_POINT itself on a circle no larger than that.
 inline double angular_tolerance(double radius) {

@@ -35,6 +35,11 @@ struct Projection {
   bool inside = false;
 };
 
+/// By how wide an angle the foot of a projection may miss an arc of this radius.
+inline double foot_tolerance(double radius) {
+  return radius > 1 ? std::max(tol(TOL_POINT) / radius, tol(TOL_ANGLE)) : tol(TOL_POINT);
+}
+
 /// Which end stands in for a foot that falls outside the element.
 enum class Fallback { start, end, nearer_end };
 

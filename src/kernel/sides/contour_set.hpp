@@ -119,7 +119,6 @@ class GrowableContourSet : public ContourSet {
 
  private:
   bool is_borrowed() const { return blocks_.tmat.is_borrowed(); }
-  bool holds(SideView contour) const;
   void make_room_for(int added_elements);
   void follow_blocks() noexcept;
   void swap(GrowableContourSet& other) noexcept;

@@ -49,12 +49,13 @@ class GrowableSideTable : public SideTable {
   void push_back(const Element& element);
   void append(SideView elements) { splice(size_ + 1, size_, elements); }
   void assign(SideView elements) { splice(1, size_, elements); }
-  /// Puts `elements` in the place of elements `first` to `last`; `last` = `first` - 1 inserts before `first`.
+  /// Puts `elements` in the place of elements `first` to `last`; `last` = `first` - 1 inserts before `first`. Fails
+  /// with 256 for a range that is not in the table.
   void splice(int first, int last, SideView elements);
 
  private:
   bool is_borrowed() const { return blocks_.tmat.is_borrowed(); }
-  bool holds(SideView elements) const;
+  void open_gap(int first, int last, int count);
   void follow_blocks() noexcept;
   void swap(GrowableSideTable& other) noexcept;
 

@@ -6,6 +6,9 @@
 
 namespace qor::inline kernel {
 
+/// Whether `insert_elements` would drop the element.
+bool is_too_small_to_insert(const Element& element);
+
 /// Inserts `elements` before element `position` (size + 1 appends), less those too small to matter.
 void insert_elements(GrowableSideTable& side, int position, SideView elements);
 inline void append_elements(GrowableSideTable& side, SideView elements) {

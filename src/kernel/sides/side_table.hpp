@@ -68,6 +68,9 @@ class SideView {
     return plain;
   }
 
+  /// Whether the side begins in the `count` rows from `rows`.
+  bool lies_in(const double* rows, int count) const;
+
   const double* tmat() const { return tmat_; }
   const int32_t* icer() const { return icer_; }
   const int32_t* ityp() const { return ityp_; }
