@@ -26,7 +26,6 @@ struct Relations {
 struct PairBoolean {
   GrowableContourSet contours;
   int unbuilt = 0;  ///< how many contours a result has that `Build::when_crossing` left out
-  Relations relations;
 };
 
 /// The senses in which A and B must run for an operation.
@@ -34,10 +33,17 @@ OrientationCode sense_of_first(BooleanOperation operation);
 OrientationCode sense_of_second(BooleanOperation operation);
 
 /// A and B run in the senses above, and are turned in place to start away from each other. The result's elements keep
-/// their attributes. Fails with 30 when crossing contours leave nothing and with 31 when the geometry is undecidable.
-PairBoolean combine_oriented(SideTable a, BooleanOperation operation, SideTable b, Build build);
+/// their attributes. Fails with 30 when crossing contours leave nothing and with 31 when the geometry is undecidable;
+/// `relations` is known by then.
+PairBoolean combine_oriented(SideTable a, BooleanOperation operation, SideTable b, Build build, Relations& relations);
 
-/// The same for contours of either sense, which are reversed in place as needed. Fails with 256 for one that is open.
-PairBoolean combine_contours(SideTable a, BooleanOperation operation, SideTable b, Build build);
+/// Removes the tiny elements that a boolean has left, and the contours that have no others.
+void tidy_up(ContourSet& contours);
+
+/// Reverses a contour of either sense in place as needed. Fails with 256 for one that is open.
+void orient(SideTable contour, OrientationCode sense);
+
+/// Fails with 302 for a value that names no operation.
+void check_operation(BooleanOperation operation);
 
 }  // namespace qor::contour_table

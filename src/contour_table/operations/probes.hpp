@@ -6,6 +6,7 @@
 
 #include "contour_table/table/stored_contours.hpp"
 #include "kernel/contours/containment.hpp"
+#include "kernel/contours/proximity.hpp"
 
 namespace qor::contour_table {
 
@@ -15,6 +16,8 @@ struct ContourFoot {
   double w = 0;
   double distance = 0;
 };
+
+ContourFoot foot_on(SideView side, Point p, Ties ties);
 
 /// Of elements that are equally near, the last one wins.
 ContourFoot project_on(ContourKey contour, Point p);

@@ -24,4 +24,11 @@ struct StoredBoolean {
 /// is no numbers, or the failure 30 when the contours cross. Fails with 31 when the geometry is undecidable.
 StoredBoolean combine_stored(Operand a, BooleanOperation operation, Operand b, Build build = Build::always);
 
+/// The same, with the relations where they outlive a failure.
+std::vector<int32_t> combine_stored(Operand a, BooleanOperation operation, Operand b, Build build,
+                                    Relations& relations);
+
+/// Fails with 315 unless it is clockwise or counter-clockwise.
+void check_sense(OrientationCode sense);
+
 }  // namespace qor::contour_table

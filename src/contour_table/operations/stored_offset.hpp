@@ -10,7 +10,10 @@
 
 namespace qor::contour_table {
 
-enum class OuterCorners : int32_t { round = 1, sharp = 2 };
+enum class OuterCorners : int32_t {
+  round = 1,
+  chords = 2,  ///< a segment takes the place of a rounding arc that is flat enough
+};
 
 /// What becomes of the results that lie inside the outer one.
 enum class Holes : int32_t { as_offset = 1, reversed = 2 };

@@ -5,8 +5,12 @@
 #include <span>
 
 #include "kernel/sides/contour_set.hpp"
+#include "offsets_booleans/offset/offset_rule.hpp"
 
 namespace qor::contour_table {
+
+/// Offsets, joins and cuts: the valid pieces, with plain codes and the attributes of their sources.
+GrowableContourSet offset_pieces(SideView side, const offsets_booleans::OffsetRule& rule);
 
 /// Combines `result` with the band of `half_width` round `run`, and tells whether that changed it. An empty set
 /// receives the band itself, clockwise for a positive half-width.
