@@ -1,0 +1,64 @@
+#include "offsets_booleans/offset/array_offset.hpp"
+
+#include <optional>
+#include <utility>
+
+#include "kernel/sides/side_editing.hpp"
+#include "offsets_booleans/offset/corner_joining.hpp"
+#include "offsets_booleans/offset/element_offset.hpp"
+#include "offsets_booleans/offset/loop_cutting.hpp"
+#include "offsets_booleans/offset/pass_watch.hpp"
+#include "offsets_booleans/offset/piece_verdict.hpp"
+#include "offsets_booleans/offset/start_choice.hpp"
+#include "platform/error_trail.hpp"
+
+namespace qor::offsets_booleans {
+namespace {
+
+Contour raw_offset_of(SideView source, const OffsetRule& rule) {
+  Contour raw;
+  raw.resize(source.size());
+  if (!offset_elements(source, rule.distance, raw) || !is_finite_side(raw)) fail(Error::undecidable);
+  join_corners(raw, rule);
+  return raw;
+}
+
+/// Nothing when the cutting stalls. `cleaned` lasts over all attempts.
+std::optional<GrowableContourSet> cut_into_pieces(SideView source, SideView raw, const OffsetRule& rule,
+                                                  RemainingLoops remaining, bool& cleaned) {
+  const SourceClearance clearance{source, rule.distance, rule.corners};
+  GrowableContourSet pieces;
+  Contour piece{raw};
+  if (!choose_valid_start(clearance, rule.closed, piece)) return pieces;
+
+  PassWatch watch;
+  for (Contour loops; !piece.empty(); std::swap(piece, loops)) {
+    cut_at_nearest_crossings(piece, loops);
+    const PassWatch::Finding pass = watch.after_pass(piece, loops);
+    if ((pass.same_piece && pass.same_loops) || pass.hopeless) return std::nullopt;
+    if (piece.size() < 2 || !is_valid_piece(piece, raw, clearance, rule)) continue;
+
+    pieces.push_back(piece);
+    if (remaining == RemainingLoops::tidied) {
+      if (!std::exchange(cleaned, true)) drop_dangling_elements(loops);
+      choose_start_of_loops(clearance, loops);
+    }
+  }
+  return pieces;
+}
+
+}  // namespace
+
+GrowableContourSet offset_by_array_engine(SideTable source, const OffsetRule& rule, RemainingLoops remaining) {
+  const TrailEntry trail{remaining == RemainingLoops::tidied ? "RHOFF2  " : "RHOFFC  "};
+  if (source.empty()) return {};
+  bool cleaned = false;
+  for (int stalls = 1;; ++stalls) {
+    if (auto pieces = cut_into_pieces(source, raw_offset_of(source, rule), rule, remaining, cleaned))
+      return std::move(*pieces);
+    if (stalls > source.size()) fail(Error::undecidable);
+    rotate_start(source, 1);
+  }
+}
+
+}  // namespace qor::offsets_booleans

@@ -1,0 +1,250 @@
+#include "offsets_booleans/offset/loop_cutting.hpp"
+
+#include <optional>
+#include <vector>
+
+#include "offsets_booleans/offset/cut_point.hpp"
+#include "offsets_booleans/offset/splicing_walk.hpp"
+
+namespace qor::offsets_booleans {
+namespace {
+
+// The room that a full loop buffer gains beyond its need. Callers see its capacity.
+constexpr int spare_elements = 100;
+constexpr int spare_elements_after_overshoot = 50;
+
+/// Where element `with`, which lies ahead, meets the current one.
+struct Crossing {
+  int with;
+  IntersectionPoint at;
+};
+
+/// What the two passes share: closing the piece, and splicing a loop out of it.
+class CuttingPass {
+ protected:
+  CuttingPass(SideTable& contour, GrowableSideTable& loops) : walk_{contour}, loops_{loops} { loops.clear(); }
+
+  /// The start of the piece is where it closes, and never a crossing.
+  bool is_start_of_piece(Point p) const { return walk_.walked() == 1 && ends_at(walk_.current(), p).start; }
+
+  void close_piece(const Crossing& closing) {
+    walk_.set_ahead(closing.with, ending_at(walk_.ahead(closing.with), on_second(closing.at)));
+    walk_.end_at(closing.with);
+  }
+
+  struct Spliced {
+    bool current_dropped;  ///< the crossing was at its start
+    bool other_dropped;    ///< the crossing was at its end
+  };
+
+  /// Turns off onto the other element at the crossing.
+  Spliced splice(const Crossing& crossing) {
+    const Element current = walk_.current();
+    const Element other = walk_.ahead(crossing.with);
+    const EndsNear on_current = ends_at(current, crossing.at.point);
+    const EndsNear on_other = ends_at(other, crossing.at.point);
+    if (encloses_loop(crossing)) set_loop_aside(crossing, !on_current.end, !on_other.start);
+
+    if (on_current.start) {
+      walk_.drop_current();
+    } else {
+      walk_.set_current(ending_at(current, on_first(crossing.at)));
+    }
+    walk_.skip_to(on_other.end ? crossing.with + 1 : crossing.with);
+    if (!on_other.end) walk_.set_ahead(crossing.with, starting_at(other, on_second(crossing.at)));
+    return {on_current.start, on_other.end};
+  }
+
+  void make_room(int added, int spare = spare_elements) {
+    const int64_t need = int64_t{loops_.size()} + added;
+    if (need > loops_.capacity()) loops_.grow_to(need + spare);
+  }
+
+  void finish() {
+    make_room(walk_.remainder().size());
+    loops_.append(walk_.remainder());
+    walk_.keep_walked();
+  }
+
+  SplicingWalk walk_;
+  GrowableSideTable& loops_;
+
+ private:
+  bool encloses_loop(const Crossing& crossing) const {
+    const int between = crossing.with - walk_.next();
+    return between > 1 || (between == 1 && !is_collapsed(walk_.ahead(walk_.next())));
+  }
+
+  void set_loop_aside(const Crossing& crossing, bool with_rest_of_current, bool with_start_of_other) {
+    const SideView between = walk_.ahead(walk_.next(), crossing.with - 1);
+    make_room(int{with_rest_of_current} + between.size() + int{with_start_of_other});
+    if (with_rest_of_current) loops_.push_back(starting_at(walk_.current(), on_first(crossing.at)));
+    loops_.append(between);
+    if (with_start_of_other) loops_.push_back(ending_at(walk_.ahead(crossing.with), on_second(crossing.at)));
+  }
+};
+
+class NearestCrossingPass : CuttingPass {
+ public:
+  NearestCrossingPass(SideTable& contour, GrowableSideTable& loops) : CuttingPass{contour, loops} {}
+
+  void run() {
+    if (walk_.has_next()) walk_.advance();
+    while (walk_.has_next()) {
+      if (is_collapsed(walk_.current())) {
+        walk_.advance();
+      } else if (const auto crossing = nearest_crossing()) {
+        const Spliced spliced = splice(*crossing);
+        const bool look_again = spliced.other_dropped && !spliced.current_dropped;
+        if (!look_again && walk_.has_next()) walk_.advance();
+      } else {
+        reopen_piece();
+        break;
+      }
+    }
+    if (overshoot_ && !walk_.remainder().empty()) {
+      make_room(1, spare_elements_after_overshoot);
+      loops_.push_back(*overshoot_);
+    }
+    finish();
+  }
+
+ private:
+  std::optional<Crossing> nearest_crossing() {
+    constexpr double beyond_the_end = 2;
+    const Element current = walk_.current();
+    std::optional<Crossing> nearest;
+    double least = beyond_the_end;
+    walk_.find(walk_.next(), [&](int j) {
+      const bool is_neighbour = j == walk_.next();
+      const Element other = walk_.ahead(j);
+      if (is_collapsed(other) && !is_neighbour) return false;
+      const ElementIntersection meeting = intersect(current, other);
+      for (const IntersectionPoint& at : meeting) {
+        if (is_start_of_piece(at.point)) {
+          close_and_keep_overshoot({j, at}, other);
+        } else if (const double t = position_on(current, at); t < least) {
+          nearest = {j, at};
+          // Where the neighbour doubles back, any other crossing is the better way out.
+          if (!(is_neighbour && meeting.is_overlap())) least = t;
+        }
+      }
+      return false;
+    });
+    return nearest;
+  }
+
+  static double position_on(const Element& element, const IntersectionPoint& at) {
+    const double t = parameter_of(element, on_first(at));
+    return element.is_arc() ? std::clamp(t, 0.0, 1.0) : t;
+  }
+
+  void close_and_keep_overshoot(const Crossing& closing, const Element& whole) {
+    const EndsNear ends = ends_at(whole, closing.at.point);
+    if (ends.start) return;
+    if (!ends.end) overshoot_ = starting_at(whole, on_second(closing.at));
+    close_piece(closing);
+  }
+
+  /// A dead end: the element that was to close the piece gets its end back.
+  void reopen_piece() {
+    if (!overshoot_) return;
+    const CutPoint old_end{end_point(*overshoot_), overshoot_->arc().end_angle};
+    walk_.set_ahead(walk_.last(), ending_at(walk_.ahead(walk_.last()), old_end));
+    overshoot_.reset();
+  }
+
+  std::optional<Element> overshoot_;  // the part of the closing element beyond the start of the piece
+};
+
+class OrderedCrossingPass : CuttingPass {
+ public:
+  OrderedCrossingPass(SideTable& contour, GrowableSideTable& loops) : CuttingPass{contour, loops} {}
+
+  void run() {
+    if (walk_.has_next()) walk_.advance();
+    while (walk_.has_next()) {
+      if (is_collapsed(walk_.current())) {
+        walk_.drop_current();
+        walk_.advance();
+        continue;
+      }
+      const bool joined = join_neighbour();
+      if (const auto crossing = first_crossing_from(walk_.next() + 1)) {
+        splice(*crossing);
+        if (walk_.walked() == 0 && walk_.has_next()) walk_.advance();
+      } else if (joined) {
+        walk_.advance();
+      } else {
+        break;
+      }
+    }
+    finish();
+  }
+
+ private:
+  bool join_neighbour() {
+    const auto joint = crossing_with(walk_.next());
+    if (!joint) return false;
+    walk_.set_current(ending_at(walk_.current(), on_first(joint->at)));
+    walk_.set_ahead(joint->with, starting_at(walk_.ahead(joint->with), on_second(joint->at)));
+    return true;
+  }
+
+  std::optional<Crossing> first_crossing_from(int first) {
+    std::optional<Crossing> crossing;
+    walk_.find(first, [&](int j) { return (crossing = crossing_with(j)).has_value(); });
+    return crossing;
+  }
+
+  /// Closes the piece on the way, when element `j` runs through its start.
+  std::optional<Crossing> crossing_with(int j) {
+    const Element other = walk_.ahead(j);
+    if (is_collapsed(other)) return std::nullopt;
+    for (const IntersectionPoint& at : intersect(walk_.current(), other)) {
+      if (!is_start_of_piece(at.point)) return Crossing{j, at};
+      if (j < walk_.last() && !ends_at(other, at.point).start) close_piece({j, at});
+    }
+    return std::nullopt;
+  }
+};
+
+}  // namespace
+
+void cut_at_nearest_crossings(SideTable& contour, GrowableSideTable& loops) {
+  NearestCrossingPass{contour, loops}.run();
+}
+
+void cut_at_crossings_in_order(SideTable& contour, GrowableSideTable& loops) {
+  OrderedCrossingPass{contour, loops}.run();
+}
+
+void drop_dangling_elements(SideTable& contour) {
+  if (contour.size() < 2) return contour.clear();
+  contour.erase_if(is_collapsed);
+
+  const BoxIndex index{contour};
+  std::vector<bool> dropped(contour.size() + 1);
+  const auto is_held = [&](int i) {
+    int points = 0;
+    return index.find(index.box(i), 1, contour.size(), [&](int j) {
+      if (j != i && !dropped[j]) points += intersect(contour[i], contour[j]).count();
+      return points >= 2;
+    }) != 0;
+  };
+
+  // An element that goes may leave the one before it dangling.
+  std::vector<int> held;
+  int left = contour.size();
+  for (int next = 1; next <= contour.size(); ++next) {
+    for (held.push_back(next); left > 2 && !held.empty() && !is_held(held.back()); held.pop_back()) {
+      dropped[held.back()] = true;
+      --left;
+    }
+  }
+  int kept = 0;
+  for (const int i : held) contour.set(++kept, contour[i]);
+  contour.truncate(kept);
+}
+
+}  // namespace qor::offsets_booleans

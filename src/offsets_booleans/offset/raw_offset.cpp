@@ -1,0 +1,71 @@
+#include "offsets_booleans/offset/raw_offset.hpp"
+
+#include <utility>
+
+#include "offsets_booleans/contour_sets/contour_edits.hpp"
+#include "offsets_booleans/offset/end_trimming.hpp"
+#include "offsets_booleans/offset/loop_cutting.hpp"
+#include "offsets_booleans/offset/pass_watch.hpp"
+#include "offsets_booleans/offset/piece_verdict.hpp"
+#include "offsets_booleans/offset/start_choice.hpp"
+#include "platform/error_trail.hpp"
+
+namespace qor::offsets_booleans {
+namespace {
+
+constexpr const char* trail_name = "NOCTRO  ";
+
+bool nothing_valid() {
+  error_trail().record(cutting_error::nothing_valid, trail_name);
+  return false;
+}
+
+/// Cuts piece after piece off the front of `piece`, and gives the verdict on the last.
+PieceVerdict keep_valid_pieces(Contour piece, SideView raw, const SourceClearance& clearance, bool closed,
+                               GrowableContourSet& pieces) {
+  PieceVerdict verdict = PieceVerdict::too_short;
+  PassWatch watch;
+  for (Contour loops; !piece.empty(); std::swap(piece, loops)) {
+    cut_at_crossings_in_order(piece, loops);
+    const PassWatch::Finding pass = watch.after_pass(piece, loops);
+    if (pass.hopeless) fail(Error::no_solution);
+    if (pass.same_piece || pass.same_loops) move_start(loops, 1);
+
+    verdict = judge_piece(piece, raw, clearance, closed);
+    if (verdict == PieceVerdict::keep) pieces.push_back(piece);
+    choose_start_of_loops(clearance, loops);
+  }
+  return verdict;
+}
+
+}  // namespace
+
+bool cut_raw_offset(SideView source, SideView raw, const OffsetRule& rule, GrowableContourSet& pieces) {
+  const TrailEntry trail{trail_name};
+  if (!is_finite_side(raw)) fail(Error::no_solution);
+  const SourceClearance clearance{source, rule.distance, rule.corners};
+
+  Contour trimmed;
+  if (!rule.closed) {
+    trimmed.assign(raw);
+    if (EndTrimmer{clearance, tol(TOL_POINT)}.trim_ends(trimmed) == EndTrimmer::Outcome::nothing_valid)
+      return nothing_valid();
+    raw = trimmed;
+  }
+  Contour started{raw};
+  if (!choose_valid_start(clearance, rule.closed, started)) return nothing_valid();
+
+  const int size_before = pieces.size();
+  const PieceVerdict last = keep_valid_pieces(std::move(started), raw, clearance, rule.closed, pieces);
+  if (!rule.closed && pieces.size() == size_before && last == PieceVerdict::reject)
+    fail(cutting_error::open_offset_rejected);
+  return true;
+}
+
+GrowableContourSet valid_pieces(SideView source, SideView raw, const OffsetRule& rule) {
+  GrowableContourSet pieces;
+  cut_raw_offset(source, raw, rule, pieces);
+  return pieces;
+}
+
+}  // namespace qor::offsets_booleans

@@ -1,0 +1,42 @@
+// What makes a point of a raw offset valid: it keeps its distance from the whole source.
+#pragma once
+
+#include "kernel/contours/proximity.hpp"
+#include "kernel/sides/box_index.hpp"
+#include "offsets_booleans/offset/offset_rule.hpp"
+
+namespace qor::offsets_booleans {
+
+/// Answers many questions about one source, which must outlive it unchanged.
+class SourceClearance {
+ public:
+  SourceClearance(SideView source, double distance, CornerFlag corners = CornerFlag::arcs)
+      : source_{source}, index_{source}, distance_{std::abs(distance)}, corners_{corners} {}
+
+  SideView source() const { return source_; }
+  /// Without its sign.
+  double distance() const { return distance_; }
+
+  /// Whether some element of the source lies strictly within `limit` of `p`.
+  bool is_within(Point p, double limit) const {
+    const Box spot = Box::around(p);
+    const auto in_reach = [&](const Box& box) { return box.squared_gap(spot) <= squared(limit); };
+    const auto is_near = [&](int i) { return nearest_point(p, source_[i]).distance < limit; };
+    return index_.find_where(1, source_.size(), in_reach, is_near) != 0;
+  }
+
+  /// Whether `p` may be part of the result. Where corners are joined by chords it must also stay out of the triangles
+  /// that the joining segments of `raw` make.
+  bool admits(Point p, SideView raw) const {
+    return !is_within(p, distance_ - tol(TOL_POINT)) &&
+           !(corners_ == CornerFlag::chords && is_in_corner_triangle(p, raw));
+  }
+
+ private:
+  SideView source_;
+  BoxIndex index_;
+  double distance_;
+  CornerFlag corners_;
+};
+
+}  // namespace qor::offsets_booleans
