@@ -193,8 +193,167 @@ QOR_API void rhtrd1(const int32_t* length, int32_t* pending, int32_t* list, int3
 
 /* ---- Relations between contours ---- */
 
+/** 1 when contour B lies inside contour A, else 0. The first vertex of B that is not on A decides. */
+QOR_API void rhccon(const int32_t* na, const int32_t* nb, const double* tmat_a, const double* tmat_b,
+                    const int32_t* icer_a, const int32_t* icer_b, int32_t* result);
+/** How the first pair of elements meets: 0 none does, 1 or 2 points, 3 overlap. xpt takes up to two records of 4 reals.
+ */
+QOR_API void rhintc(const int32_t* na, const int32_t* nb, const double* tmat_a, const double* tmat_b,
+                    const int32_t* icer_a, const int32_t* icer_b, double* xpt, int32_t* result);
+/** Where the vertices of B lie against A: 0 outside, 1 inside or on it, 2 on both sides, -1 B is empty. */
+QOR_API void noccon(const int32_t* na, const int32_t* nb, const double* tmat_a, const double* tmat_b,
+                    const int32_t* icer_a, const int32_t* icer_b, int32_t* result);
+/** As noccon. IER: 31 a vertex cannot be located. */
+QOR_API void noccon2(const int32_t* na, const int32_t* nb, const double* tmat_a, const double* tmat_b,
+                     const int32_t* icer_a, const int32_t* icer_b, int32_t* result, int32_t* ier);
+/** Contacts between pairs of elements: 0 at most one point, 1 several, 2 a pair crosses twice, 3 a pair overlaps. */
+QOR_API void nocntc(const int32_t* na, const int32_t* nb, const double* tmat_a, const double* tmat_b,
+                    const int32_t* icer_a, const int32_t* icer_b, int32_t* result);
+/** 1 when every element of the contour with more elements overlaps one of the other, else 0. */
+QOR_API void nocega(const int32_t* na, const int32_t* nb, const double* tmat_a, const double* tmat_b,
+                    const int32_t* icer_a, const int32_t* icer_b, int32_t* result);
+/** The least distance between two sides that do not cross, with its elements and points; all 0 for an empty side. */
+QOR_API void rhdist(const int32_t* na, const int32_t* nb, const double* tmat_a, const double* tmat_b,
+                    const int32_t* icer_a, const int32_t* icer_b, int32_t* element_a, int32_t* element_b,
+                    double* point_a, double* point_b, double* dist);
+/** The first pair of elements closer than limit; found is 1 or 0. */
+QOR_API void nmkdic(const double* limit, const int32_t* na, const int32_t* nb, const double* tmat_a,
+                    const double* tmat_b, const int32_t* icer_a, const int32_t* icer_b, int32_t* found,
+                    int32_t* element_a, int32_t* element_b, double* point_a, double* point_b);
+/** As bcnkpb, but a later candidate must be nearer by more than TOL(2). */
+QOR_API void nmkkpb(const double* row_a, const double* row_b, const uint8_t* arc_flag_a, const uint8_t* arc_flag_b,
+                    double* dist, double* point_a, double* point_b);
+/** The sense of a closed contour, which vertices are convex, which arcs turn with it, and how many vertices are
+ * concave. IER: 31 undecidable. */
+QOR_API int32_t rhkonv(const int32_t* n, const double* tmat, const uint8_t* arc_flags, uint8_t* convex,
+                       uint8_t* arc_sense, uint8_t* counter_clockwise, int32_t* concave_count, int32_t* ier);
+/** As rhkonv, for the sense alone. */
+QOR_API int32_t rhkdir(const int32_t* n, const double* tmat, const uint8_t* arc_flags, uint8_t* counter_clockwise,
+                       int32_t* ier);
+
 /* ---- Queries and edits of contour sets ---- */
 
+/** The least distance from a point to a side; TOL(3) for an empty one. */
+QOR_API void nmkdis(const double* p, const int32_t* n, const double* tmat, const int32_t* icer, double* dist);
+/** As nmkdis, with the foot on the first of the nearest elements. */
+QOR_API void nmkdi1(const double* p, const int32_t* n, const double* tmat, const int32_t* icer, double* dist,
+                    double* foot);
+/** As nmkdi1, with the element's number; of elements as near within TOL(2), the later is taken. */
+QOR_API void nmkdi2(const double* p, const int32_t* n, const double* tmat, const int32_t* icer, double* dist,
+                    double* foot, int32_t* number);
+/** The length of a side from w1 forwards to w2, and the point at a fraction of it. IER: 256 an argument is out of
+ * range, or that of ncwcob. */
+QOR_API void nrconac(const int32_t* n, const double* tmat, const int32_t* icer, const double* w1, const double* w2,
+                     const double* fraction, double* len, double* p, int32_t* ier);
+/** The foot of a point on contour k, and its element in the set; moved is 1 when it was taken off a spike. IER: 228 no
+ * such contour, or an empty one. */
+QOR_API void nmk0bcq(const int32_t* nc, const int32_t* bounds, const double* tmat, const int32_t* icer,
+                     const int32_t* k, const double* p, double* foot, int32_t* number, int32_t* moved, int32_t* ier);
+/** Appends a record of 3 reals (four int16, then the point) to a list in a work array whose capacity counts reals. IER:
+ * 36, the block then being released. */
+QOR_API int32_t nmksto(const int16_t* contour, const int16_t* kind, const int16_t* side, const int16_t* tag,
+                       const double* p, int32_t* count, double* records, int64_t* index, int32_t* handle,
+                       int32_t* capacity, int32_t* ier);
+/** Appends the foot of a point on contour k as a record of kind 2. The set lies in work arrays (bounds, TMAT, ICER).
+ * IER: 228 as nmk0bcq, 36 as nmksto and with the result 1. */
+QOR_API int32_t nmk002(const int32_t* mode, const int16_t* tag, const double* p, const int16_t* k, const int32_t* nc,
+                       const int32_t* bounds, const double* tmat, const int32_t* icer, const int32_t* idx,
+                       const void* unused, int32_t* count, double* records, int64_t* index, int32_t* handle,
+                       int32_t* capacity, int32_t* ier);
+/** From the fourth last record backwards, moves each point to the foot of the next on its own contour, which must be in
+ * the set. Stops at a contour number below 1. */
+QOR_API void nmk005(const void* unused1, const void* unused2, const int32_t* bounds, const double* tmat,
+                    const int32_t* icer, const int32_t* idx, const void* unused3, const int32_t* count, double* records,
+                    const int32_t* index);
+/** Makes a closed contour in work arrays (TMAT, ICER) start at a point: at a vertex within radius of it, or at a new
+ * one. IER: 36, the blocks then being released. */
+QOR_API int32_t nmkins(const double* p, const double* radius, int32_t* n, double* tmat, int32_t* icer, int64_t* idx,
+                       int32_t* handles, int32_t* ier);
+/** As nmkins, but the contour keeps its start. */
+QOR_API int32_t nmkint(const double* p, const double* radius, int32_t* n, double* tmat, int32_t* icer, int64_t* idx,
+                       int32_t* handles, int32_t* ier);
+/** Makes element k + 1 of a closed contour the first. IER: 36. */
+QOR_API void nocdec(const int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, const int32_t* k, int32_t* ier);
+/** Starts each contour at its first element that meets nothing of the other. moved: 1 for A plus 2 for B. IER: 36. */
+QOR_API void nocori(const int32_t* na, const int32_t* nb, double* tmat_a, int32_t* icer_a, int32_t* ityp_a,
+                    double* tmat_b, int32_t* icer_b, int32_t* ityp_b, int32_t* moved, int32_t* ier);
+/** Fills the zeros of ITYP from their neighbours: mode 1 only a lone zero between equal values, other modes runs too.
+ */
+QOR_API void noctyp(const int32_t* mode, const int32_t* n, const double* tmat, const int32_t* icer, int32_t* ityp);
+/** Snaps the joints of a closed contour. status: 0 done, 1 stopped at an inner gap above limit, 2 at the closing one.
+ */
+QOR_API void rhbou3(const int32_t* n, double* tmat, const int32_t* icer, const double* limit, int32_t* status);
+/** Closes the gaps of a closed contour by lengthening its elements. IER: 8290 a gap other than the closing one exceeds
+ * limit. */
+QOR_API int32_t nocbou(const int32_t* n, double* tmat, int32_t* icer, const double* limit, int32_t* ier);
+/** Deletes contour k. IER: 256 no such contour; 36 it is not the last, and is empty or has only empty ones after it. */
+QOR_API void nocdel(const int32_t* k, int32_t* nc, int32_t* bounds, double* tmat, int32_t* icer, int32_t* ityp,
+                    int32_t* ier);
+/** Deletes the first contour of the set that repeats the given one; k is its number, or 0. IER: as nocdel. */
+QOR_API void nocnec(const int32_t* n, const double* given_tmat, const int32_t* given_icer, const void* unused,
+                    int32_t* nc, int32_t* bounds, double* tmat, int32_t* icer, int32_t* ityp, int32_t* k, int32_t* ier);
+/** Deletes every contour that has a contact, by nocntc, with an earlier one. */
+QOR_API void nrcnec(int32_t* nc, int32_t* bounds, double* tmat, int32_t* icer, int32_t* deleted, int32_t* ier);
+/** Removes the elements up to TOL(2) / 10 in size; changed is 1 or 0. A contour may get a new start, or end empty.
+ * IER: 36. */
+QOR_API void nocnet(const int32_t* nc, int32_t* bounds, double* tmat, int32_t* icer, int32_t* ityp, int32_t* changed,
+                    int32_t* ier);
+
 /* ---- Growable contour sets and cleaning ---- */
+
+/** Appends a contour, with attributes 0, to a growable set: blocks in the order bounds, ITYP, TMAT, ICER, and caps in
+ * bounds and in elements, all 0 for a new set. IER: 36. */
+QOR_API void nrkbarb(const int32_t* n, const double* new_tmat, const int32_t* new_icer, int32_t* nc, int32_t* bounds,
+                     int32_t* ityp, double* tmat, int32_t* icer, int64_t* idx, int32_t* handles, int32_t* caps,
+                     int32_t* ier);
+/** As nrkbarb, but the contour becomes the first. */
+QOR_API void nrkbarf(const int32_t* n, const double* new_tmat, const int32_t* new_icer, int32_t* nc, int32_t* bounds,
+                     int32_t* ityp, double* tmat, int32_t* icer, int64_t* idx, int32_t* handles, int32_t* caps,
+                     int32_t* ier);
+/** As nrkbarb; mode 1 copies the attributes and mode 2 zeroes them. IER: 256 another mode, 36. */
+QOR_API void nrkbarh(const int32_t* mode, const int32_t* n, const double* new_tmat, const int32_t* new_icer,
+                     const int32_t* new_ityp, int32_t* nc, int32_t* bounds, int32_t* ityp, double* tmat, int32_t* icer,
+                     int64_t* idx, int32_t* handles, int32_t* caps, int32_t* ier);
+/** flag is 1 when a joint of a closed contour is wider than limit, else 0. */
+QOR_API void nrkana(const int32_t* n, const double* tmat, const int32_t* icer, const double* limit, int32_t* flag);
+/** As nrkana, over a whole set. */
+QOR_API void nrkanz(const int32_t* nc, const int32_t* bounds, const double* tmat, const int32_t* icer,
+                    const double* limit, int32_t* flag);
+/** Merges collinear segments and arcs of one circle, and makes chords of arcs flatter than tolerance; n may become 0.
+ * closed: 0 open, 1 closed, 2 closed and the last element may always merge with the first. IER: 31. */
+QOR_API void nrkntt(int32_t* n, double* tmat, int32_t* icer, const double* tolerance, const int32_t* closed,
+                    int32_t* ier);
+/** As nrkntt, but an arc is flat below a tenth of the tolerance, or a half-span of 0.002. */
+QOR_API void nrkntt2(int32_t* n, double* tmat, int32_t* icer, const double* tolerance, const int32_t* closed,
+                     int32_t* ier);
+/** Simplifies and joins every contour, and drops those that vanish or turn over. Mode 1 also drops those shorter than
+ * least_length near another; mode 2 does not simplify contours of arcs alone. IER: 142 none is left, 1 a gap stays
+ * open, 31, 36. */
+QOR_API void nrknet(const int32_t* mode, const double* least_length, int32_t* nc, int32_t* bounds, double* tmat,
+                    int32_t* icer, const double* tolerance, int32_t* ier);
+/** As nrknet, simplifying as nrkntt2 does. */
+QOR_API void nrknet2(const int32_t* mode, const double* least_length, int32_t* nc, int32_t* bounds, double* tmat,
+                     int32_t* icer, const double* tolerance, int32_t* ier);
+/** Takes the islands (pocket contours 2 to np) that meet or enclose a domain out of it, grown by clearance, into new
+ * work arrays (bounds, TMAT, ICER). A positive mark leaves an island out; a merged one gets a negative mark. IER: 30
+ * the last domain was swallowed and the others are returned; 31 an island has no offset. The result is 1 when nothing
+ * is returned. */
+QOR_API int32_t nrkilo(const double* clearance, const void* unused1, const void* unused2, const int32_t* corner_mode,
+                       const double* step, const void* unused3, const int32_t* np, const int32_t* pocket_bounds,
+                       const double* pocket_tmat, const int32_t* pocket_icer, const int32_t* nd,
+                       const int32_t* domain_bounds, const double* domain_tmat, const int32_t* domain_icer,
+                       int32_t* marks, int32_t* nc, int32_t* bounds, double* tmat, int32_t* icer, int64_t* idx,
+                       int32_t* handles, int32_t* ier);
+/** Takes one grown island out of a zone in work arrays (bounds, ITYP, TMAT, ICER) that was made from domain k. IER: 31
+ * the island has no offset, 30 the zone vanished, 1138 it did so but for the bays of the island, which follow its first
+ * contour, 256 no such domain. */
+QOR_API void nrkilof(const double* clearance, const void* unused, const int32_t* corner_mode, const double* step,
+                     const int32_t* n, const double* island_tmat, const int32_t* island_icer, int32_t* nz,
+                     int32_t* bounds, int32_t* ityp, double* tmat, int32_t* icer, int64_t* idx, int32_t* handles,
+                     const int32_t* nd, const int32_t* domain_bounds, const double* domain_tmat,
+                     const int32_t* domain_icer, const int32_t* k, int32_t* ier);
+/** Prints every contour of a set as cnvflc does, under a name of 8 characters. */
+QOR_API void rhvfla(const int32_t* nc, const int32_t* bounds, const double* tmat, const int32_t* icer, const char* name,
+                    int32_t name_length);
 
 #endif

@@ -235,6 +235,122 @@ QOR_API void nrhsarv(const int32_t* trajectory, int32_t* narrow, double* recover
 
 /* ---- Bridging of residual zones ---- */
 
+/* A residual zone is what two successive levels leave uncut; a bridge stretches the later level to reach it. A is the
+ * level that was offset, B that contour followed by its islands, C the next level and R a residual zone. `radius` is
+ * that of the tool. Parameters named `plane`, and `pass_distance` but in nrkvaln, are not read. */
+
+/** Bridges the residual zones of one offset step. `bridged` is 1 when the contours returned in new work arrays (bounds,
+ * TMAT, ICER) replace the next level, else 2; the caller releases them either way. `origin` is 1 or 2 (wide triangles)
+ * to stretch the next level, -1 the domain. IER: 256 another origin, 32 as nrkrmvn, 30 no next level. */
+QOR_API void nrkvaln(const double* pass_distance, const double* plane, const int32_t* offset_mode,
+                     const double* tolerance, const int32_t* islands, const int32_t* tags, const double* domain_offset,
+                     const double* radius, const int32_t* origin, int32_t* na, const int32_t* bounds_a,
+                     const double* tmat_a, const int32_t* icer_a, const int32_t* bounds_b, const double* tmat_b,
+                     const int32_t* icer_b, const int32_t* nc, const int32_t* bounds_c, const double* tmat_c,
+                     const int32_t* icer_c, int32_t* caps, int32_t* bridged, int32_t* nw, int32_t* bounds, double* tmat,
+                     int32_t* icer, int64_t* idx, int32_t* handles, double* proposed_distance, int32_t* ier);
+/** Mode 1 makes the working domain in new work arrays (bounds, ITYP, TMAT, ICER). Mode 2 joins the zones R to it;
+ * `bridged` is 2 when one of them cannot be joined, else 1. IER: 256 bad mode or origin. */
+QOR_API void nrkbcrd(const int32_t* mode, const int32_t* origin, const double* tolerance, const double* pass_distance,
+                     const double* radius, const int32_t* na, const int32_t* bounds_a, const double* tmat_a,
+                     const int32_t* icer_a, const int32_t* nc, const int32_t* bounds_c, const double* tmat_c,
+                     const int32_t* icer_c, const int32_t* islands, const int32_t* bounds_b, const double* tmat_b,
+                     const int32_t* icer_b, const int32_t* nr, const int32_t* bounds_r, const double* tmat_r,
+                     const int32_t* icer_r, int32_t* first, int32_t* nw, int32_t* bounds, int32_t* ityp, double* tmat,
+                     int32_t* icer, int64_t* idx, int32_t* handles, int32_t* caps, int32_t* bridged, int32_t* ier);
+/** The residual zones, in new work arrays (bounds, TMAT, ICER); `none_left` is 1 or 2. Taken out are the islands that
+ * the tags name (mode 1), the first `islands` contours of B (2) or all islands (3). IER: 33 there are zones, which are
+ * returned, but no next level; 32 the domain vanishes and integer option 1 is 1; 31 the booleans keep failing; 228 a
+ * zone stays open. */
+QOR_API void nrkrmvn(const int32_t* mode, const double* domain_offset, const double* radius, const double* plane,
+                     const int32_t* offset_mode, const double* tolerance, const int32_t* islands, const int32_t* tags,
+                     const int32_t* bounds_a, const double* tmat_a, const int32_t* icer_a, const int32_t* bounds_b,
+                     const double* tmat_b, const int32_t* icer_b, const int32_t* nc, const int32_t* bounds_c,
+                     const double* tmat_c, const int32_t* icer_c, int32_t* nr, int32_t* bounds, double* tmat,
+                     int32_t* icer, int64_t* idx, int32_t* handles, int32_t* none_left, int32_t* ier);
+/** Joins one zone R to the working domain of nrkbcrd; `bridged` is 1 or 2. IER: 256 A is not one contour. */
+QOR_API void nrkbcru(const int32_t* origin, const double* tolerance, const double* pass_distance, const double* radius,
+                     const int32_t* na, const int32_t* bounds_a, const double* tmat_a, const int32_t* icer_a,
+                     const int32_t* nc, const int32_t* bounds_c, const double* tmat_c, const int32_t* icer_c,
+                     const int32_t* islands, const int32_t* bounds_b, const double* tmat_b, const int32_t* icer_b,
+                     const int32_t* nr, const double* tmat_r, const int32_t* icer_r, const int32_t* first, int32_t* nw,
+                     int32_t* bounds, int32_t* ityp, double* tmat, int32_t* icer, int64_t* idx, int32_t* handles,
+                     int32_t* caps, int32_t* bridged, int32_t* ier);
+/** As nrkbcru; while integer option 48 is 1, the bridge keeps clear of the set E instead of the islands. */
+QOR_API void nrkbcru2(const int32_t* origin, const double* tolerance, const double* pass_distance, const double* radius,
+                      const int32_t* na, const int32_t* bounds_a, const double* tmat_a, const int32_t* icer_a,
+                      const int32_t* nc, const int32_t* bounds_c, const double* tmat_c, const int32_t* icer_c,
+                      const int32_t* islands, const int32_t* bounds_b, const double* tmat_b, const int32_t* icer_b,
+                      const int32_t* nr, const double* tmat_r, const int32_t* icer_r, const int32_t* first, int32_t* nw,
+                      int32_t* bounds, int32_t* ityp, double* tmat, int32_t* icer, int64_t* idx, int32_t* handles,
+                      int32_t* caps, int32_t* bridged, const int32_t* ne, const int32_t* bounds_e, const double* tmat_e,
+                      const int32_t* icer_e, int32_t* ier);
+/** Unites the zone R, with its corners rounded unless `rounding` is 0, and a slot with the working contour through
+ * `start`. `joined` is 2 for a clockwise zone, else 1. IER: 256 no such contour, or no single union. */
+QOR_API void nrkbcra(const double* start, const int32_t* nr, const double* tmat_r, const int32_t* icer_r, int32_t* nw,
+                     int32_t* bounds, int32_t* ityp, double* tmat, int32_t* icer, int64_t* idx, int32_t* handles,
+                     int32_t* caps, int32_t* joined, const int32_t* rounding, int32_t* ier);
+/** The element middle of R that is nearest to the set C, and its foot there. Only arcs count when one has `radius`.
+ * IER: 23 C is empty. */
+QOR_API void nrkbcro(const double* radius, const int32_t* nr, const double* tmat_r, const int32_t* icer_r,
+                     const int32_t* nc, const int32_t* bounds_c, const double* tmat_c, const int32_t* icer_c,
+                     double* dist, int32_t* inside, int32_t* number, double* foot, double* middle, int32_t* ier);
+/** Where a ray last enters, and first leaves, one of the circles round the vertices of R; (0, 0) when it meets none. */
+QOR_API void nrkbcrl(const int32_t* nr, const double* tmat_r, const int32_t* icer_r, const double* ray,
+                     const int32_t* ray_code, const double* radius, double* last_entry, double* first_exit,
+                     int32_t* ier);
+/** Where a ray first meets a contour; (0, 0) when it does not. */
+QOR_API void nrkbcrx(const int32_t* n, const double* tmat, const int32_t* icer, const double* ray,
+                     const int32_t* ray_code, double* hit, int32_t* ier);
+/** A clockwise triangle with its apex at `start` + `reach` and its base `half_width` behind `start`. */
+QOR_API void nrkbdom(const int32_t* origin, const double* start, const double* reach, const double* half_width,
+                     int32_t* n, double* tmat, int32_t* icer, int32_t* ier);
+/** A clockwise slot of 4 elements along `reach`, of the radius of real option 37 and the overlap of real option 40.
+ * IER: 256 the mode is neither 1 nor 2, which are alike. */
+QOR_API void nrhsdom(const int32_t* mode, const double* start, const double* reach, int32_t* n, double* tmat,
+                     int32_t* icer, int32_t* ier);
+/** `covered` is 1 when a clockwise bridge, grown by `radius`, holds every vertex of R, else 2. IER: 256 more than 6
+ * elements, 31 undecidable. */
+QOR_API void nrkrecs(const int32_t* origin, const double* tolerance, const double* pass_distance, const double* radius,
+                     const int32_t* nr, const double* tmat_r, const int32_t* icer_r, const int32_t* n,
+                     const double* tmat, const int32_t* icer, int32_t* covered, int32_t* ier);
+/** Turns a bridge from `start` to `end` about `start`, towards the farthest vertex of R. IER: 256 more than 6 elements.
+ */
+QOR_API void nrkrecr(const double* start, const double* end, const int32_t* nr, const double* tmat_r,
+                     const int32_t* icer_r, const int32_t* n, double* tmat, int32_t* icer, int32_t* ier);
+/** `clear` is 1 when a bridge meets the obstacle X in one point at most, else 2. */
+QOR_API void nrkbcol(const int32_t* nx, const double* tmat_x, const int32_t* icer_x, const int32_t* n,
+                     const double* tmat, const int32_t* icer, int32_t* clear, int32_t* ier);
+/** `encloses` is 1 when a contour of the set lies inside R, else 0. */
+QOR_API void nrkbvin(const int32_t* nr, const double* tmat_r, const int32_t* icer_r, const int32_t* nw,
+                     const int32_t* bounds, const int32_t* ityp, const double* tmat, const int32_t* icer,
+                     int32_t* encloses, int32_t* ier);
+/** Lays a band along the zone R, from near `far_end` to `foot` on the next level, in a growable side table. IER: 228
+ * the points coincide, 256 the walk loses its way. */
+QOR_API void nrkbcst(const double* corner_radius, const double* tolerance, const double* radius, const double* far_end,
+                     const double* foot, const int32_t* na, const int32_t* bounds_a, const double* tmat_a,
+                     const int32_t* icer_a, const int32_t* islands, const int32_t* bounds_b, const double* tmat_b,
+                     const int32_t* icer_b, const int32_t* nc, const int32_t* bounds_c, const double* tmat_c,
+                     const int32_t* icer_c, const int32_t* nr, const double* tmat_r, const int32_t* icer_r, int32_t* n,
+                     double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* cap,
+                     int32_t* ier);
+/** The band along the middle of the channel that the side R bounds. IER: 23 (mode 1) or 256 (mode 2) no first step; 256
+ * the walk loses its way or takes more than 200 steps. */
+QOR_API void nrkbcsb(const int32_t* mode, const double* corner_radius, const double* tolerance, const double* step,
+                     const double* start, const double* foot, const int32_t* nc, const int32_t* bounds_c,
+                     const double* tmat_c, const int32_t* icer_c, const int32_t* nr, const double* tmat_r,
+                     const int32_t* icer_r, int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx,
+                     int32_t* handles, int32_t* cap, int32_t* ier);
+/** Step `number` of that walk. `status` is 2 with a next point and the unit vector to it, or 0 when the walk ends. IER:
+ * 256 the walls give no next point. */
+QOR_API void nrkbcsi(const int32_t* number, const double* here, const double* step, const double* heading,
+                     const double* start, const double* foot, const int32_t* nr, const double* tmat_r,
+                     const int32_t* icer_r, double* next, int32_t* status, double* direction, int32_t* ier);
+/** Replaces a path by the clockwise band round it, of half-width `corner_radius` or else TOL(1). IER: 228 a degenerate
+ * path, 256 the band is not one contour. */
+QOR_API void nrkbcsr(const double* corner_radius, const double* tolerance, int32_t* n, double* tmat, int32_t* icer,
+                     int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* cap, int32_t* ier);
+
 /* ---- Foci and characteristic points ---- */
 
 /* A focus is a contour whose next offset vanishes. These stacks have 8-byte records, and an item takes several:

@@ -12,7 +12,8 @@ struct Approach {
 };
 
 /// Compares the two start points and the points that face each other. End points are left out: in a contour each is
-/// the start of the next element. Crossings are not looked for.
-Approach nearest_approach(const Element& first, const Element& second);
+/// the start of the next element. Crossings are not looked for. A later candidate must be nearer by more than
+/// `margin`.
+Approach nearest_approach(const Element& first, const Element& second, double margin = 0);
 
 }  // namespace qor::inline kernel

@@ -3,25 +3,9 @@
 
 #include <span>
 
-#include "kernel/sides/contour_set.hpp"
+#include "pocketing/bridging/bridge.hpp"
 
 namespace qor::pocketing {
-
-/// Which contours the bridges start from: the value of `SEGMENT ORIENTATION`.
-enum class BridgeOrigin : int32_t { domain = -1, next_level = 1, next_level_wide = 2 };
-
-/// The contours of one offset step.
-struct LevelContours {
-  ContourSetView domain;              ///< the level that was offset, in contour 1
-  ContourSetView domain_and_islands;  ///< that contour again, then the islands inside it
-  ContourSetView next_level;          ///< what the offset gave
-
-  int island_count() const { return std::max(domain_and_islands.size() - 1, 0); }
-  /// The elements of all islands as one side.
-  SideView island_elements() const {
-    return domain_and_islands.elements().window(domain_and_islands.bound(1) + 1, domain_and_islands.element_count());
-  }
-};
 
 struct BridgingRequest {
   double pass_distance;
@@ -40,10 +24,18 @@ struct BridgedLevel {
   bool bridged = false;
   GrowableContourSet contours;
   double proposed_distance = 0;  ///< a pass distance that would leave no residual zone
+  bool had_residual_zones = false;
 };
 
 /// Fails with 32 when the domain is too small to have residual zones and HSM is authorised, and with the words of the
 /// offsets and booleans, 30 and 31 among them.
 BridgedLevel bridge_level(const BridgingRequest& request);
+
+/// The contours that the bridges are added to. Those of the next level are held reversed, so that the boolean with a
+/// clockwise bridge is a union. Fails with 256 for an unknown origin, and with 30 when there are no contours.
+void start_working_domain(BridgeOrigin origin, const LevelContours& level, GrowableContourSet& working);
+
+/// Joins the zones to `working` one by one; false at the first that cannot be joined.
+bool bridge_zones(ContourSetView zones, const BridgeSite& site, GrowableContourSet& working);
 
 }  // namespace qor::pocketing

@@ -1,0 +1,106 @@
+#include "pocketing/bridging/stored_join.hpp"
+
+#include <vector>
+
+#include "contour_table/operations/comparisons.hpp"
+#include "contour_table/operations/measures.hpp"
+#include "contour_table/operations/probes.hpp"
+#include "contour_table/operations/stored_boolean.hpp"
+#include "kernel/sides/side_editing.hpp"
+#include "platform/error_trail.hpp"
+#include "pocketing/bridging/bridge_shapes.hpp"
+#include "pocketing/levels/double_offset.hpp"
+#include "pocketing/trajectories/storage.hpp"
+
+namespace qor::pocketing {
+namespace {
+
+/// The first distance of the rounding shrinks from the corner radius to 0 in this many steps.
+constexpr int rounding_steps = 10;
+
+contour_table::ContourKey key(Trajectory trajectory) { return {trajectory_plane, trajectory.number()}; }
+
+/// Its position on the stack.
+int contour_through(Point p, TrajectoryStack contours) {
+  if (contours.size() == 1) return 1;
+  for (int k = 1; k <= contours.size(); ++k) {
+    if (contour_table::project_on(key(contours[k]), p).distance <= tol(TOL_POINT)) return k;
+  }
+  fail(Error::bad_argument);
+}
+
+/// The offset when it is one contour, or none.
+Trajectory single_offset(Trajectory contour, DoubleOffset offset) {
+  const Owned<TrajectoryStack> results;
+  offset_cleaned(contour, offset, results);
+  return results.size() == 1 ? results[1] : Trajectory{};
+}
+
+/// Whether a pass along `contour` cuts all of the zone; taken on trust when that cut is not one contour.
+bool pass_covers(Trajectory contour, Trajectory zone) {
+  const Trajectory cut = single_offset(contour, {-tool_radius(), 0});
+  if (!cut) return true;
+  const contour_table::Overlap overlap = contour_table::overlap_of(key(cut), key(zone));
+  return overlap.share_area && !overlap.meet && contour_table::nesting_of(key(cut), key(zone)).b_inside_a;
+}
+
+/// Shrinking less than it grows lets a narrow zone survive the rounding, at the price of a larger contour.
+Trajectory with_round_corners(Trajectory zone, double radius) {
+  for (int i = 0; i <= rounding_steps; ++i) {
+    Trajectory rounded;
+    attempt([&] { rounded = single_offset(zone, {radius - i * radius / rounding_steps, -radius}); });
+    if (rounded && pass_covers(rounded, zone)) return rounded;
+  }
+  fail(Error::bad_argument);
+}
+
+/// Both run counter-clockwise.
+Trajectory union_of(Trajectory a, Trajectory b) {
+  constexpr auto sense = OrientationCode::counter_clockwise;
+  const std::vector<int32_t> numbers =
+      contour_table::combine_stored({key(a), sense}, contour_table::BooleanOperation::unite, {key(b), sense}).numbers;
+  if (numbers.size() != 1) fail(Error::bad_argument);
+  return Trajectory{numbers.front()};
+}
+
+/// `host` runs clockwise, and so does the result.
+Trajectory joined(Trajectory host, Point start, Trajectory zone) {
+  const Point nearest = contour_table::project_on(key(zone), start).point;
+  const Trajectory slot = store_trajectory(reversed(slot_bridge(start, nearest - start)));
+  host.reverse();
+  const Trajectory all = union_of(union_of(host, slot), zone);
+  all.reverse();
+  return all;
+}
+
+void make_codes_plain(SideTable elements) {
+  for (int i = 1; i <= elements.size(); ++i) {
+    const Element element = elements[i];
+    if (!element.is_segment() && !element.is_arc()) fail(Error::bad_value);
+    elements.set_code(i, element.by_bit_rule().code);
+  }
+}
+
+}  // namespace
+
+bool join_through_table(Point start, SideView zone, ZoneCorners corners, GrowableContourSet& working) {
+  const TrailEntry trail{"NRKBCRA;"};
+  if (working.empty()) fail(Error::bad_argument);
+  const double radius = options()[RealOption::corner_radius];
+
+  Trajectory stored_zone = store_trajectory(zone.without_attributes());
+  const Owned<TrajectoryStack> contours;
+  store_trajectories(working, contours);
+  const int host = contour_through(start, contours);
+  if (contour_table::orientation_of(key(stored_zone)) == OrientationCode::clockwise) return false;
+
+  if (corners == ZoneCorners::rounded && radius > tol(TOL_POINT)) stored_zone = with_round_corners(stored_zone, radius);
+  contours.replace(host, joined(contours[host], start, stored_zone));
+
+  working.clear();
+  gather(contours, working);
+  make_codes_plain(working.elements());
+  return true;
+}
+
+}  // namespace qor::pocketing
