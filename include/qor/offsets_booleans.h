@@ -6,7 +6,184 @@
 
 /* ---- Offsets of contours in plain arrays ---- */
 
+/* A positive distance moves an element to the left of its direction of travel. An offset gives code 3 to an arc that
+ * collapsed, 4 to a rounding arc and 5 to a joining segment. Corner flag 1 rounds every outer corner. With any other,
+ * a segment stands for an arc lower than the chord tolerance, and 2 also keeps the result out of the triangles that
+ * joining segments make. Pieces come in three work arrays that the caller releases: `idx` and `handles` hold the
+ * bounds (from entry 0), TMAT and ICER, in that order. */
+
+/** Offsets closed contour k of a set into pieces of codes 1 and 2, in new blocks. Of a counter-clockwise contour only
+ * such pieces are kept. Raises the chord tolerance to TOL(2). IER: as rhoffc, 256 k < 1; then there are no blocks, and
+ * the result is 1 but for 31. */
+QOR_API int32_t nmoff1(const double* distance, const void* unread, const int32_t* corner_flag, double* chord_tolerance,
+                       const int32_t* k, const int32_t* bounds, const double* tmat, const int32_t* icer, int32_t* count,
+                       int32_t* bounds_out, double* tmat_out, int32_t* icer_out, int64_t* idx, int32_t* handles,
+                       int32_t* ier);
+/** Offsets every contour of a set, without clean-up: codes 4 and 5 stay. The pieces of contour k are numbers table[k -
+ * 1] + 1 to table[k]. IER and result as nmoff1; the pieces made before a failure stay, the table does not. */
+QOR_API int32_t nmoffc(const double* distance, const void* unread, const int32_t* corner_flag,
+                       const double* chord_tolerance, const int32_t* count, const int32_t* bounds, const double* tmat,
+                       const int32_t* icer, int32_t* count_out, int32_t* bounds_out, double* tmat_out,
+                       int32_t* icer_out, int64_t* idx, int32_t* handles, int32_t* table, int64_t* table_index,
+                       int32_t* table_handle, int32_t* ier);
+/** Offsets a contour of codes 1 and 2 into its valid pieces of two or more elements. May start the contour at another
+ * element. IER: 31 an element has no offset or the cutting stalls from every start, 36. */
+QOR_API void rhoffc(const void* unread, const int32_t* corner_flag, const double* distance,
+                    const double* chord_tolerance, const int32_t* closed, const int32_t* n, double* tmat, int32_t* icer,
+                    int32_t* count, int32_t* bounds_out, double* tmat_out, int32_t* icer_out, int64_t* idx,
+                    int32_t* handles, int32_t* ier);
+/** As rhoffc, but chooses a valid start for the remaining loops after each piece. */
+QOR_API void rhoff2(const void* unread, const int32_t* corner_flag, const double* distance,
+                    const double* chord_tolerance, const int32_t* closed, const int32_t* n, double* tmat, int32_t* icer,
+                    int32_t* count, int32_t* bounds_out, double* tmat_out, int32_t* icer_out, int64_t* idx,
+                    int32_t* handles, int32_t* ier);
+/** Offsets one element. Status: 0 done, 1 the arc shrank to a point, 2 it turned over; nothing is written for 3 a
+ * segment without length and 4 a code other than 1 and 2. */
+QOR_API void cnprl(const double* row, const int32_t* code, const double* distance, double* result, int32_t* status);
+/** Offsets every element. Result 1 at the first that has no offset. */
+QOR_API int32_t cnsior(const double* distance, const int32_t* n, const double* tmat, const int32_t* icer,
+                       double* tmat_out, int32_t* icer_out);
+/** Joins the corners of an offset in blocks TMAT, ICER, ITYP. Mode: units 0 open, tens 0 with ITYP. Result 1 for want
+ * of memory. */
+QOR_API int32_t cncont(const int32_t* corner_flag, const double* distance, const double* chord_tolerance,
+                       const int32_t* corner_mode, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx,
+                       int32_t* handles, int32_t* n);
+/** Starts a raw offset, which has room for one more element, at a valid point. IER: 30 there is none, 36. */
+QOR_API void rhptro(const int32_t* corner_flag, const double* distance, const int32_t* closed, const int32_t* n_source,
+                    const double* tmat_source, const int32_t* icer_source, int32_t* n, double* tmat, int32_t* icer,
+                    int32_t* ier);
+/** As rhptro, with ITYP. */
+QOR_API void rhptr1(const int32_t* corner_flag, const double* distance, const int32_t* closed, const int32_t* n_source,
+                    const double* tmat_source, const int32_t* icer_source, const void* unread, int32_t* n, double* tmat,
+                    int32_t* icer, int32_t* ityp, int32_t* ier);
+/** Starts the loops left by a cutting pass at an element that looks valid, if there is one. IER: 36. */
+QOR_API void rhptro2(const double* distance, const int32_t* n_source, const double* tmat_source,
+                     const int32_t* icer_source, const int32_t* n, double* tmat, int32_t* icer, int32_t* ier);
+/** As rhptro2, with ITYP. */
+QOR_API void rhptro3(const double* distance, const int32_t* n_source, const double* tmat_source,
+                     const int32_t* icer_source, const void* unread, const int32_t* n, double* tmat, int32_t* icer,
+                     int32_t* ityp, int32_t* ier);
+/** Reduces a raw offset to its first piece, and moves its loops and the rest, m elements, to the buffer. That has four
+ * words for TMAT and four for ICER: handle, index, capacity, used (reals for TMAT). IER: 228 n < 0, 36. */
+QOR_API void cntrok(int32_t* n, double* tmat, int32_t* icer, int32_t* m, double* tmat_loops, int32_t* icer_loops,
+                    int64_t* buffer, int32_t* ier);
+/** As cntrok, with ITYP as a third block. Cuts at crossings in the order of the elements and drops collapsed arcs. */
+QOR_API void cntro1(int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, int32_t* m, double* tmat_loops,
+                    int32_t* icer_loops, int32_t* ityp_loops, int64_t* buffer, int32_t* ier);
+/** Deletes collapsed arcs and the elements that meet the others in fewer than two points. */
+QOR_API void cntrnet(const void* unread1, const void* unread2, const void* unread3, const void* unread4, int32_t* n,
+                     double* tmat, int32_t* icer);
+/** As cntrnet, with ITYP. */
+QOR_API void cntrnet1(const void* unread1, const void* unread2, const void* unread3, const void* unread4, int32_t* n,
+                      double* tmat, int32_t* ityp, int32_t* icer);
+/** Judges a piece cut from a raw offset. Result: 0 keep, 1 reject. */
+QOR_API int32_t cnptru(const int32_t* corner_flag, const double* distance, const double* chord_tolerance,
+                       const int32_t* closed, const int32_t* n_source, const double* tmat_source,
+                       const int32_t* icer_source, const int32_t* n_raw, const double* tmat_raw,
+                       const int32_t* icer_raw, const int32_t* n_piece, const double* tmat_piece,
+                       const int32_t* icer_piece);
+
 /* ---- Offsets of growable sides and profiles ---- */
+
+/** Offsets closed contour k of a set into pieces of codes 1 and 2, in blocks as for nmoff1 (handles 0 or live). Mode: a
+ * corner flag, 1 or 2, keeps the pieces that run the contour's way; plus 10 those no longer than it; plus 20 all. IER:
+ * 256 bad mode or k < 1, 197 no element has an offset, 23 the cutting stalls, 36; the blocks are then released. */
+QOR_API void nroff1(const double* distance, const void* unread, const int32_t* mode, const double* tolerance,
+                    const int32_t* k, const int32_t* bounds, const double* tmat, const int32_t* icer, int32_t* count,
+                    int32_t* bounds_out, double* tmat_out, int32_t* icer_out, int64_t* idx, int32_t* handles,
+                    int32_t* ier);
+/** Offsets an open or closed profile into pieces with attributes; the mode is a corner flag. `result` receives four
+ * words for each of the bounds, TMAT, ICER and ITYP: handle, index, capacity, used. IER: 8228 n < 1, 8120 bad mode,
+ * 8273 no offset, 8274 all of an open offset is rejected, 8290 a gap stays open, 36. */
+QOR_API void ncgaof(const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* ityp, const int32_t* mode,
+                    const double* distance, const double* tolerance, int32_t* count, int32_t* bounds_out,
+                    double* tmat_out, int32_t* icer_out, int32_t* ityp_out, int64_t* result, int32_t* ier);
+/** As ncgaof with rounded corners, but a closed profile is first made clockwise in place (mode 2: it is already), so
+ * that a positive distance grows it. The enclosing piece comes first. IER also: 256 no orientation, 228 an open
+ * piece. */
+QOR_API void ncgaiof(const int32_t* mode, const int32_t* n, double* tmat, int32_t* icer, int32_t* ityp,
+                     const double* distance, int32_t* count, int32_t* bounds_out, double* tmat_out, int32_t* icer_out,
+                     int32_t* ityp_out, int64_t* result, int32_t* ier);
+/** Writes the parallel of a side to a growable table. Options: the corner flag; 0 open, 1 must be closed, else closed
+ * if its ends meet; options 3 and 5 of nccont. IER: 1 the offset vanishes, 2 not closed, 30 nothing is left, 36. */
+QOR_API void ncsparc(const int32_t* options, const double* distance, const int32_t* n_source, const double* tmat_source,
+                     const int32_t* icer_source, const int32_t* ityp_source, int32_t* n, double* tmat, int32_t* icer,
+                     int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* ier);
+/** As ncsparc, in place. Corner flag 2 extends the corners to a point. */
+QOR_API void ncspar(const int32_t* options, const double* distance, int32_t* n, double* tmat, int32_t* icer,
+                    int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* ier);
+/** As ncspar, by a table as for ncsthk. IER also: 228 a closed side with corner flag 1, 256 as ncsthk. */
+QOR_API void lhspar(const int32_t* options, const int32_t* thickness_options, const double* table,
+                    const double* directions, int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx,
+                    int32_t* handles, int32_t* capacity, int32_t* ier);
+/** Offsets and shifts every element in place. Options: the rows used (0 the first, 1 row ITYP, 2 the first plus row
+ * ITYP + 1) and what a row holds (0 a distance, 1 two shifts along the directions, 2 all three). IER: 197 nothing is
+ * left, 256 an unknown layout or an ITYP below the first row. */
+QOR_API int32_t ncsthk(const int32_t* options, const double* table, const double* directions, int32_t* n, double* tmat,
+                       int32_t* icer, int32_t* ityp, int32_t* ier);
+/** Joins the corners of an offset side. Options: the corner flag; 1 closed; minus the attribute of inserted elements
+ * (1: no ITYP); 1 close tiny gaps by moving ends; 1 with corner flag 2 lengthens segments in place; 1 extend corners to
+ * a point. IER: 36. */
+QOR_API int32_t nccont(const int32_t* options, const double* distance, const double* chord_tolerance, int32_t* n,
+                       double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* capacity,
+                       int32_t* ier);
+/** Replaces a raw offset by its valid pieces. `idx`, `handles` and `sizes` hold TMAT (sized in reals), ICER, ITYP and
+ * the bounds, which are made here. IER: 1 no valid point, 23 the cutting stalls, 24 all of an open offset is rejected,
+ * 36. */
+QOR_API void noctro(const int32_t* n_source, const double* tmat_source, const int32_t* icer_source, const void* unread,
+                    const double* distance, const int32_t* closed, const int32_t* corner_flag, int32_t* n, double* tmat,
+                    int32_t* icer, int32_t* ityp, int32_t* bounds, int32_t* count, int64_t* idx, int32_t* handles,
+                    int32_t* sizes, int32_t* ier);
+/** Judges a piece cut from a raw offset. Verdict: 0 keep, 1 reject, 2 too short. */
+QOR_API void noctru(const int32_t* corner_flag, const double* distance, const int32_t* closed, const int32_t* n_source,
+                    const double* tmat_source, const int32_t* icer_source, const int32_t* n_raw, const double* tmat_raw,
+                    const int32_t* icer_raw, const int32_t* n_piece, const double* tmat_piece,
+                    const int32_t* icer_piece, int32_t* verdict);
+/** Trims the ends of an open raw offset where they come too close to the source. IER: 1 nothing valid, and n is 0. */
+QOR_API void noctrv(const double* distance, const int32_t* unread1, const int32_t* n_source, const double* tmat_source,
+                    const int32_t* icer_source, const void* unread2, int32_t* n, double* tmat, int32_t* icer,
+                    int32_t* ityp, int32_t* cut, int32_t* ier);
+/** As noctrv for one end: 1 the start, 2 the end. */
+QOR_API void noctr1(const int32_t* end, const double* distance, const double* tolerance, const int32_t* n_source,
+                    const double* tmat_source, const int32_t* icer_source, const void* unread, int32_t* n, double* tmat,
+                    int32_t* icer, int32_t* ityp, int32_t* cut, int32_t* ier);
+/** Coming in from `end`, the first valid point on the circle of the distance about an end of the source. IER: 1
+ * none. */
+QOR_API void noctr2(const int32_t* source_end, const int32_t* end, const double* distance, const double* tolerance,
+                    const int32_t* n_source, const double* tmat_source, const int32_t* icer_source, const void* unread1,
+                    const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* unread2, int32_t* element,
+                    double* xy, int32_t* ier);
+/** Coming in from `end`, the first valid point where the raw offset crosses itself. IER: 1 none. */
+QOR_API void noctr3(const int32_t* end, const double* distance, const double* tolerance, const int32_t* n_source,
+                    const double* tmat_source, const int32_t* icer_source, const void* unread1, const int32_t* n,
+                    const double* tmat, const int32_t* icer, const int32_t* unread2, int32_t* element, double* xy,
+                    int32_t* ier);
+/** Flag 1 when each end of the raw offset is too close to the source's other end only, so that none is trimmed. */
+QOR_API void noctr4(const double* distance, const double* tolerance, const int32_t* n_source, const double* tmat_source,
+                    const int32_t* icer_source, const int32_t* n, const double* tmat, const int32_t* icer,
+                    int32_t* flag);
+/** Starts a closed offset side at a valid crossing and deletes the loop through its old start. IER: 197 none, 36. */
+QOR_API int32_t lhsptr(const void* unread1, const double* distance, const int32_t* n_source, const double* tmat_source,
+                       const int32_t* icer_source, const void* unread2, int32_t* n, double* tmat, int32_t* icer,
+                       int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* ier);
+/** Removes the loops of a side. Options, each on when 1: mark cuts (10 x code + 2 at its end + 1 at its start); closed;
+ * no ITYP; drop collapsed arcs at open ends too. IER: 30 nothing is left. */
+QOR_API int32_t nctron(const int32_t* options, int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, int32_t* ier);
+/** As nctron with options 1, 0, 0, 1, keeping a fourth array in step. */
+QOR_API int32_t nctrox(double* tmat, int32_t* icer, int32_t* ityp, int32_t* fourth, int32_t* n, int32_t* ier);
+/** Trims the last and first element of each contour at their crossing, and fills the gaps whose square lies between the
+ * two limits. `idx` holds TMAT, ICER, ITYP and the bounds. IER: 256 no contour, 36. */
+QOR_API void nctro2(const int32_t* no_ityp_flag, int32_t* n, const double* least_squared_gap,
+                    const double* most_squared_gap, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx,
+                    int32_t* handles, int32_t* capacity, const uint8_t* closing_gap_only, int32_t* bounds,
+                    const int32_t* count, int32_t* ier);
+/** Deletes the elements no longer than TOL(2) and snaps the ends again. IER: 228 a mode other than 1, 1 a gap
+ * remains. */
+QOR_API void nrhsne1(const int32_t* mode, const int32_t* count, int32_t* element_counts, double* tmat, int32_t* icer,
+                     int32_t* ityp, int32_t* changed, int32_t* ier);
+/** Exchanges contours a and b of a set; `has_ityp` is 1 when there is an ITYP. IER: 256 no such contour, 36. */
+QOR_API void ncpecon(const int32_t* has_ityp, const int32_t* a, const int32_t* b, const int32_t* count, int32_t* bounds,
+                     double* tmat, int32_t* icer, int32_t* ityp, int32_t* ier);
 
 /* ---- Booleans ---- */
 

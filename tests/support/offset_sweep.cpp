@@ -1,0 +1,93 @@
+#include "support/offset_sweep.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "support/measures.hpp"
+
+namespace qor::test {
+namespace {
+
+constexpr double distance_tolerance = 0.02;
+constexpr double widest_gap = 0.002;
+constexpr double sampling_step = 1;
+
+std::string fault_at(const char* what, Point where) {
+  std::ostringstream text;
+  text << what << " at " << where;
+  return text.str();
+}
+
+/// The distance from the source, positive on its left.
+double leftward_distance(Point point, const Shape& source, bool counter_clockwise) {
+  return counter_clockwise ? signed_distance(point, source) : -signed_distance(point, source);
+}
+
+/// Points at the distance from some element or vertex. The true offset is those of them that no other comes closer to.
+std::vector<Point> candidate_points(const OffsetCase& offset) {
+  std::vector<Point> points;
+  for (const Curve& curve : offset.source.elements()) {
+    const int steps = static_cast<int>(std::ceil(length(curve) / sampling_step));
+    for (int k = 0; k < steps; ++k) {
+      const double t = (k + 0.5) / steps;
+      const Point tangent = tangent_on(curve, t);
+      points.push_back(point_on(curve, t) + offset.distance * Point{-tangent.y, tangent.x});
+    }
+    for (const Point point : samples(arc(end_of(curve), std::abs(offset.distance), 0, 2 * pi), sampling_step))
+      points.push_back(point);
+  }
+  return points;
+}
+
+bool runs_along(const Shape& piece, const Shape& other) {
+  return std::ranges::all_of(piece.elements(),
+                             [&](const Curve& curve) { return distance(point_on(curve, 0.5), other) < widest_gap; });
+}
+
+}  // namespace
+
+OffsetCase random_offset_case(Random& random) {
+  Shape source = random_contour(random);
+  const double size = random.real(0.5, 20);
+  return {std::move(source), random.chance(0.5) ? size : -size};
+}
+
+std::string fault_of_offset(const OffsetCase& offset, const std::vector<Shape>& pieces, Holes holes) {
+  const bool counter_clockwise = signed_area(offset.source) > 0;
+  const auto error_at = [&](Point point) {
+    return std::abs(leftward_distance(point, offset.source, counter_clockwise) - offset.distance);
+  };
+  for (const Shape& piece : pieces) {
+    if (piece.n < 1) return "an empty piece";
+    if (!(largest_gap(piece) <= widest_gap)) return fault_at("a gap in the piece that starts", start_of(piece));
+    for (const Point point : samples(piece, sampling_step)) {
+      if (!(error_at(point) <= distance_tolerance)) return fault_at("a wrong distance", point);
+    }
+    for (const Shape& other : pieces) {
+      if (&other != &piece && runs_along(piece, other)) return fault_at("a repeated piece", start_of(piece));
+    }
+  }
+
+  const bool may_lack_holes = holes == Holes::dropped && (offset.distance < 0) == counter_clockwise;
+  for (const Point point : candidate_points(offset)) {
+    if (!pieces.empty() && distance(point, pieces) <= distance_tolerance) continue;
+    if (error_at(point) < 1e-9 && !(may_lack_holes && contains(pieces, point)))
+      return fault_at("a missing part", point);
+  }
+  return {};
+}
+
+std::vector<std::string> faults_in_offset_sweep(int count, Holes holes, const OffsetRoutine& routine) {
+  Random random{1};
+  std::vector<std::string> faults;
+  for (int number = 1; number <= count; ++number) {
+    const OffsetCase offset = random_offset_case(random);
+    const auto pieces = routine(offset);
+    const std::string fault = pieces ? fault_of_offset(offset, *pieces, holes) : "an error word";
+    if (!fault.empty()) faults.push_back("case " + std::to_string(number) + ": " + fault);
+  }
+  return faults;
+}
+
+}  // namespace qor::test
