@@ -34,12 +34,6 @@ Thresholds thresholds_for(Flattening flattening, double tolerance) {
 /// The sagitta of an arc of the same span and radius 1.
 double unit_sagitta(double span) { return 1 - std::cos(span / 2); }
 
-Arc with_angles_in_range(Arc arc) {
-  const auto [low, high] = std::minmax({arc.start_angle, arc.end_angle});
-  const double shift = high > four_pi ? -two_pi : low < 0 ? two_pi : 0;
-  return {arc.centre, arc.radius, arc.start_angle + shift, arc.end_angle + shift};
-}
-
 Arc full_circle_from(const Arc& circle, const Arc& start) {
   const double sweep = start.is_counter_clockwise() ? two_pi : -two_pi;
   return with_angles_in_range({circle.centre, circle.radius, start.start_angle, start.start_angle + sweep});
