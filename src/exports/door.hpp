@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "kernel/sides/contour_set.hpp"
 #include "platform/error.hpp"
@@ -42,6 +43,15 @@ int32_t guarded(Work&& work) noexcept {
 /// Logicals are tested on their lowest bit, and written as bytes of 0xFF and 0.
 constexpr bool is_true(int32_t logical) { return (logical & 1) != 0; }
 constexpr uint8_t logical_byte(bool value) { return value ? 0xFF : 0; }
+
+inline Sense sense(const int32_t* forwards) { return is_true(*forwards) ? Sense::forwards : Sense::backwards; }
+
+/// An ArcFlagArray as codes, for the routines that edit a side given with flags.
+inline std::vector<int32_t> codes_of(int count, const uint8_t* arc_flags) {
+  std::vector<int32_t> codes;
+  for (int i = 0; i < count; ++i) codes.push_back(is_true(arc_flags[i]) ? ICER_ARC : ICER_SEGMENT);
+  return codes;
+}
 
 inline std::string_view text(const char* characters, int32_t length) {
   return {characters, static_cast<std::size_t>(std::max(length, 0))};

@@ -1,0 +1,194 @@
+#include <span>
+#include <vector>
+
+#include "exports/door.hpp"
+#include "kernel/elements/intersection.hpp"
+#include "kernel/sides/side_intersection.hpp"
+#include "platform/error_trail.hpp"
+#include "qor/kernel.h"
+
+using namespace qor;
+using namespace qor::door;
+
+namespace {
+
+enum class Form { plain = 4, normalised = 6 };
+
+int32_t store_hits(const ElementIntersection& found, Form form, double* records, int32_t* npt) {
+  *npt = static_cast<int32_t>(found.kind);
+  for (const IntersectionPoint& hit : found) {
+    const std::array values{hit.point.x, hit.point.y, hit.value1, hit.value2, hit.t1, hit.t2};
+    records = std::copy_n(values.begin(), static_cast<int>(form), records);
+  }
+  return found.near_miss ? 1 : 0;
+}
+
+constexpr int record_size = 4;
+
+std::vector<IntersectionRecord> read_records(int count, const double* reals, const int32_t* flags) {
+  std::vector<IntersectionRecord> records;
+  for (int k = 0; k < count; ++k, reals += record_size) records.push_back({point(reals), reals[2], reals[3], flags[k]});
+  return records;
+}
+
+void write_records(std::span<const IntersectionRecord> records, double* reals, int32_t* flags) {
+  for (const IntersectionRecord& record : records) {
+    reals = std::ranges::copy(std::array{record.point.x, record.point.y, record.w1, record.w2}, reals).out;
+    *flags++ = record.flag;
+  }
+}
+
+/// A caller's list of intersections: its three counts, and the indexes, handles and capacities of its two blocks.
+class CallersList {
+ public:
+  CallersList(int32_t* counts, double* reals, int32_t* flags, int64_t* blocks)
+      : counts_{counts},
+        reals_{borrow(reals, &blocks[0], &blocks[2])},
+        flags_{borrow(flags, &blocks[1], &blocks[3])},
+        real_capacity_{blocks[4]},
+        record_capacity_{blocks[5]} {}
+
+  SideIntersections read() const {
+    return {read_records(counts_[0], reals_.data(), flags_.data()), counts_[1], counts_[2]};
+  }
+
+  void write(const SideIntersections& found) {
+    constexpr int64_t step = 10;
+    if (const int64_t missing = std::ssize(found.records) - record_capacity_; missing > 0) {
+      const int64_t added = (missing + step - 1) / step * step;
+      reals_.reserve(real_capacity_ + record_size * added);
+      flags_.reserve(record_capacity_ + added);
+      real_capacity_ += record_size * added;
+      record_capacity_ += added;
+    }
+    write_records(found.records, reals_.data(), flags_.data());
+    std::ranges::copy(std::array{static_cast<int>(found.records.size()), found.points, found.overlaps}, counts_);
+  }
+
+  void add(SideView first, SideView second, Filtering filtering) {
+    SideIntersections found = read();
+    add_intersections(first, second, found, filtering);
+    write(found);
+  }
+
+ private:
+  int32_t* counts_;
+  WorkArray<double> reals_;
+  WorkArray<int32_t> flags_;
+  int64_t& real_capacity_;
+  int64_t& record_capacity_;
+};
+
+ExtendedPortion portion(const double* w, const double* tmat, const int32_t* icer) {
+  const auto [from, to] = std::abs(w[0]) <= std::abs(w[1]) ? std::pair{w[0], w[1]} : std::pair{w[1], w[0]};
+  return {tmat, icer, std::abs(from), std::abs(to), from < 0, to < 0};
+}
+
+void sort_list(const int32_t* key, const double* reference, int limit, bool merge, int32_t* count, double* reals,
+               int32_t* flags) {
+  if (*count < 2) return;
+  guarded([&] {
+    std::vector<IntersectionRecord> records = read_records(*count, reals, flags);
+    sort_records(records, {SortKey{*key}, *key == 0 ? point(reference) : Point{}, limit, merge});
+    write_records(records, reals, flags);
+    *count = static_cast<int32_t>(records.size());
+  });
+}
+
+}  // namespace
+
+void cnkint(const double* row1, const double* row2, const int32_t* code1, const int32_t* code2, double* points,
+            int32_t* npt) {
+  store_hits(intersect(element(row1, code1), element(row2, code2)), Form::plain, points, npt);
+}
+
+void cnkinu(const double* row1, const double* row2, const int32_t* code1, const int32_t* code2, double* points,
+            int32_t* npt) {
+  store_hits(intersect(element(row1, code1), element(row2, code2), SegmentEnds::snapped), Form::plain, points, npt);
+}
+
+void cnkinp(const double* row1, const double* row2, const int32_t* code1, const int32_t* code2, double* points,
+            int32_t* npt) {
+  store_hits(intersect(element(row1, code1), element(row2, code2)), Form::normalised, points, npt);
+}
+
+void cnkinv(const double* row1, const double* row2, const int32_t* code1, const int32_t* code2, double* points,
+            int32_t* npt) {
+  store_hits(intersect(element(row1, code1), element(row2, code2), SegmentEnds::snapped), Form::normalised, points,
+             npt);
+}
+
+void cnkinr(const double* row1, const double* row2, const int32_t* code1, const int32_t* code2, double* points,
+            int32_t* npt) {
+  store_hits(intersect_by_ends(element(row1, code1), element(row2, code2)), Form::plain, points, npt);
+}
+
+int32_t cnkin1(const double* row1, const double* row2, double* points, int32_t* npt) {
+  return store_hits(intersect_segments(segment(row1), segment(row2), SegmentEnds::exact), Form::plain, points, npt);
+}
+
+int32_t cnkin4(const double* row1, const double* row2, double* points, int32_t* npt) {
+  return store_hits(intersect_segments(segment(row1), segment(row2), SegmentEnds::snapped), Form::plain, points, npt);
+}
+
+int32_t cnkin2(const double* row1, const double* row2, double* points, int32_t* npt) {
+  return store_hits(intersect_arcs(arc(row1), arc(row2)), Form::plain, points, npt);
+}
+
+int32_t cnkin3(const double* arc_row, const double* segment_row, double* points, int32_t* npt) {
+  return store_hits(intersect_arc_with_segment(arc(arc_row), segment(segment_row)), Form::plain, points, npt);
+}
+
+void lhkin1(const double* row1, const double* row2, double* points, int32_t* npt) {
+  store_hits(intersect_extended(segment(row1), segment(row2)), Form::plain, points, npt);
+}
+
+int32_t ncsint(const int32_t* n1, const double* tmat1, const int32_t* icer1, const int32_t* n2, const double* tmat2,
+               const int32_t* icer2, int32_t* counts, double* records, int32_t* flags, int64_t* blocks, int32_t* ier) {
+  return report(ier, [&] {
+    CallersList{counts, records, flags, blocks}.add({*n1, tmat1, icer1}, {*n2, tmat2, icer2}, Filtering::on);
+  });
+}
+
+int32_t ncsin2(const int32_t* n1, const double* tmat1, const int32_t* icer1, const int32_t* n2, const double* tmat2,
+               const int32_t* icer2, const int32_t* filter, int32_t* counts, double* records, int32_t* flags,
+               int64_t* blocks, int32_t* ier) {
+  const Filtering filtering = is_true(*filter) ? Filtering::on : Filtering::off;
+  return report(ier, [&] {
+    CallersList{counts, records, flags, blocks}.add({*n1, tmat1, icer1}, {*n2, tmat2, icer2}, filtering);
+  });
+}
+
+int32_t ncwint(const double* w1, const double* tmat1, const int32_t* icer1, const double* w2, const double* tmat2,
+               const int32_t* icer2, int32_t* counts, double* records, int32_t* flags, int64_t* blocks, int32_t* ier) {
+  counts[0] = 0;
+  return report(ier, [&] {
+    const TrailEntry trail{"NCWINT;"};
+    CallersList{counts, records, flags, blocks}.write(
+        intersect_portions(portion(w1, tmat1, icer1), portion(w2, tmat2, icer2)));
+  });
+}
+
+void ncscls(const int32_t* key, const double* reference, const int32_t* limit, int32_t* count, double* records,
+            int32_t* flags) {
+  sort_list(key, reference, *limit, true, count, records, flags);
+}
+
+void ncscl2(const int32_t* key, const double* reference, const int32_t* limit, const int32_t* merge, int32_t* count,
+            double* records, int32_t* flags) {
+  sort_list(key, reference, *limit, is_true(*merge), count, records, flags);
+}
+
+void ncsvin(const int32_t* n1, const double* tmat1, const int32_t* icer1, const int32_t* n2, const double* tmat2,
+            const int32_t* icer2, const double* records, const int32_t* flags, int32_t* result) {
+  int count = 1;
+  if (flags[0] != 0)
+    for (count = 2; flags[count - 2] != -int64_t{flags[count - 1]};) ++count;
+  *result = 0;
+  guarded([&] {
+    const MeetingAt meeting =
+        classify_meeting({*n1, tmat1, icer1}, {*n2, tmat2, icer2}, read_records(count, records, flags));
+    if (meeting.kind != Meeting::apart)
+      *result = meeting.kind == Meeting::crossing ? meeting.records : -meeting.records;
+  });
+}
