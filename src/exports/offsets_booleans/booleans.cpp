@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "exports/offsets_booleans/engine_door.hpp"
+#include "exports/set_blocks.hpp"
 #include "offsets_booleans/boolean/domain_preparation.hpp"
 #include "offsets_booleans/boolean/zones.hpp"
 #include "qor/offsets_booleans.h"
@@ -21,9 +22,8 @@ constexpr Error several_contours{1};
 void combine_callers_zone(int32_t* bounds, int32_t* last, int32_t* ityp, double* tmat, int32_t* icer, int64_t* idx,
                           int32_t* handles, ContourSetView islands, const ZoneOptions& options,
                           int32_t* start_contour) {
-  int32_t capacities[2] = {};
-  GrowableContourSet set = borrow_set(last, bounds, ityp, tmat, icer, idx, handles, capacities);
-  const int holder = combine_zone(set, islands, options);
+  const int holder = edit_full_set(last, bounds, ityp, tmat, icer, idx, handles,
+                                   [&](GrowableContourSet& set) { return combine_zone(set, islands, options); });
   if (options.keep_start) *start_contour = holder;
 }
 
@@ -73,10 +73,10 @@ void rhbool(double* tmat, int32_t* icer, int32_t* ityp, int32_t* bounds, const i
             const int32_t* ityp_b, const int32_t* bounds_b, const int32_t* nc_b, const int32_t* parity_b,
             int32_t* status) {
   report_status(status, [&] {
-    int32_t capacities[2] = {};
-    GrowableContourSet set = borrow_set(last, bounds, ityp, tmat, icer, idx, handles, capacities);
-    combine_sets(set, *first, start_parity(*parity_a), {*nc_b, bounds_b, tmat_b, icer_b, ityp_b},
-                 start_parity(*parity_b));
+    edit_full_set(last, bounds, ityp, tmat, icer, idx, handles, [&](GrowableContourSet& set) {
+      combine_sets(set, *first, start_parity(*parity_a), {*nc_b, bounds_b, tmat_b, icer_b, ityp_b},
+                   start_parity(*parity_b));
+    });
   });
 }
 
