@@ -1,0 +1,146 @@
+#include "support/toolpath.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "support/measures.hpp"
+#include "support/svg.hpp"
+
+namespace qor::test {
+namespace {
+
+constexpr double sampling_step = 0.2;
+constexpr double grid_step = 0.7;
+/// Stock thinner than this is not held against a path.
+constexpr double stock_allowance = 0.05;
+constexpr double island_clearance = 1;
+
+bool keeps_clear(const Shape& island, const Pocket& pocket) {
+  const std::vector<Shape> contours = pocket.contours();
+  const auto is_free = [&](Point p) { return contains(contours, p) && distance(p, contours) > island_clearance; };
+  const auto is_enclosed = [&](const Shape& other) { return contains(island, start_of(other)); };
+  return std::ranges::all_of(samples(island, 0.5), is_free) && std::ranges::none_of(pocket.islands, is_enclosed);
+}
+
+Shape random_island(Random& random) {
+  const double size = random.real(3, 12);
+  switch (random.integer(0, 2)) {
+    case 0: return circle(size);
+    case 1: return turned(rectangle(size, random.real(5, 25)), random.real(0, pi));
+    default: return scaled(random_contour(random, random.integer(4, 7)), size / 40);
+  }
+}
+
+bool removes_stock(const Move& move) {
+  return move.kind == MOVE_CUT || move.kind == MOVE_LINK || move.kind == MOVE_FINISH;
+}
+
+double worst_trespass(const std::vector<Shape>& contours, const std::vector<Move>& moves) {
+  double worst = 0;
+  for (const Move& move : moves) {
+    if (!removes_stock(move) && move.kind != MOVE_RETURN) continue;
+    for (const Curve& curve : move.shape.elements()) {
+      // No point can be outside that is nearer to the last sample than that is to a wall.
+      const double total = length(curve);
+      for (double along = 0; along < total + sampling_step;) {
+        const Point p = point_on(curve, total > 0 ? std::min(along / total, 1.0) : 0);
+        const double clearance = distance(p, contours);
+        const bool inside = clearance < 1e-6 || contains(contours, p);
+        if (!inside) worst = std::max(worst, clearance);
+        along += std::max(sampling_step, inside ? clearance : 0);
+      }
+    }
+  }
+  return worst;
+}
+
+double uncleared_share(const std::vector<Shape>& contours, const std::vector<Move>& moves, double tool_radius) {
+  std::vector<Curve> cuts;
+  for (const Move& move : moves) {
+    if (removes_stock(move)) std::ranges::copy(move.shape.elements(), std::back_inserter(cuts));
+  }
+  int reachable = 0, uncleared = 0;
+  for (const Point p : grid_over(extent_of(contours), grid_step, tool_radius)) {
+    if (distance(p, contours) > tool_radius - stock_allowance && !contains(contours, p)) continue;
+    ++reachable;
+    const auto sweeping = std::ranges::find_if(cuts, [&](const Curve& cut) { return distance(p, cut) <= tool_radius; });
+    if (sweeping == cuts.end()) {
+      ++uncleared;
+    } else {
+      std::rotate(cuts.begin(), sweeping, sweeping + 1);  // it is likely to sweep the next point too
+    }
+  }
+  return static_cast<double>(uncleared) / reachable;
+}
+
+double widest_jump(const std::vector<Move>& moves) {
+  double widest = 0;
+  for (std::size_t k = 0; k < moves.size(); ++k) {
+    widest = std::max(widest, largest_inner_gap(moves[k].shape));
+    if (k == 0 || moves[k].kind == MOVE_APPROACH || moves[k - 1].kind == MOVE_RETRACT) continue;
+    widest = std::max(widest, distance(end_of(moves[k - 1].shape), start_of(moves[k].shape)));
+  }
+  return widest;
+}
+
+}  // namespace
+
+std::vector<Shape> Pocket::contours() const {
+  std::vector<Shape> all = islands;
+  all.insert(all.begin(), boundary);
+  return all;
+}
+
+Pocket reference_pocket() {
+  return {rounded_rectangle(90, 50, 5, {5, 5}), {circle(13, {30, 30}), circle(11, {70, 30})}};
+}
+
+Pocket random_pocket(Random& random) {
+  Pocket pocket{random_contour(random), {}};
+  const std::size_t wanted = random.integer(0, 3);
+  for (int tries = 0; tries < 50 && pocket.islands.size() < wanted; ++tries) {
+    const Shape centred = random_island(random);
+    const Shape island = translated(centred, random.point(-35, 35));
+    if (keeps_clear(island, pocket)) pocket.islands.push_back(island);
+  }
+  return pocket;
+}
+
+int32_t compute_path() {
+  int32_t ier = 0;
+  nrhsspi(&ier);
+  return ier;
+}
+
+PathVerdict judge_path(const Pocket& pocket, const std::vector<Move>& moves, double tool_radius) {
+  const std::vector<Shape> contours = pocket.contours();
+  return {worst_trespass(contours, moves), uncleared_share(contours, moves, tool_radius), widest_jump(moves)};
+}
+
+std::ostream& operator<<(std::ostream& out, const PathVerdict& verdict) {
+  return out << "trespass " << verdict.trespass << ", uncleared " << 100 * verdict.uncleared << " %, jump "
+             << verdict.jump;
+}
+
+std::vector<Shape> shapes_of_kind(const std::vector<Move>& moves, int32_t kind) {
+  std::vector<Shape> shapes;
+  for (const Move& move : moves) {
+    if (move.kind == kind) shapes.push_back(move.shape);
+  }
+  return shapes;
+}
+
+void draw_path(const std::string& file, const Pocket& pocket, const std::vector<Move>& moves) {
+  Svg()
+      .draw(pocket.contours(), "black")
+      .draw(shapes_of_kind(moves, MOVE_APPROACH), "limegreen")
+      .draw(shapes_of_kind(moves, MOVE_CUT), "royalblue")
+      .draw(shapes_of_kind(moves, MOVE_FINISH), "darkviolet")
+      .draw(shapes_of_kind(moves, MOVE_RETURN), "goldenrod")
+      .draw(shapes_of_kind(moves, MOVE_RETRACT), "deeppink")
+      .draw(shapes_of_kind(moves, MOVE_LINK), "red")
+      .save(file);
+}
+
+}  // namespace qor::test
