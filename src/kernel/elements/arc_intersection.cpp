@@ -17,7 +17,7 @@ ElementIntersection at_chord_ends(double half_chord, Candidate candidate) {
   ElementIntersection found;
   for (const double offset : {half_chord, -half_chord}) {
     if (const std::optional<IntersectionPoint> hit = candidate(offset)) {
-      found.points[found.count()] = *hit;
+      found.points[found ? 1 : 0] = *hit;
       found.kind = found ? IntersectionKind::two_points : IntersectionKind::one_point;
     }
     if (half_chord == 0) break;
