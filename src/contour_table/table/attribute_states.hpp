@@ -18,7 +18,9 @@ enum class AttributeState : int32_t {
   pending_default = 4,
 };
 
-constexpr bool is_pending(AttributeState s) { return s == AttributeState::pending || s == AttributeState::pending_default; }
+constexpr bool is_pending(AttributeState s) {
+  return s == AttributeState::pending || s == AttributeState::pending_default;
+}
 constexpr bool is_filled(AttributeState s) { return s == AttributeState::written || s == AttributeState::defaulted; }
 
 /// The steps in the writing of a row that are not attributes of their own.

@@ -80,7 +80,8 @@ void ContourTable::require_committed() const {
 
 void ContourTable::require_keys() const {
   require_committed();
-  require(states_.are_written(AttributeCode::IPLAN_REF, AttributeCode::NUMCON, AttributeCode::IGENER, RowStep::ring_link));
+  require(
+      states_.are_written(AttributeCode::IPLAN_REF, AttributeCode::NUMCON, AttributeCode::IGENER, RowStep::ring_link));
 }
 
 void ContourTable::require_row(int row, int last) const {

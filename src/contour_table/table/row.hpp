@@ -14,7 +14,9 @@ constexpr bool is_between(AttributeCode code, AttributeCode first, AttributeCode
   return code >= first && code <= last;
 }
 constexpr bool is_optional(AttributeCode c) { return is_between(c, AttributeCode::ITYP_CONT1, AttributeCode::ITYP3); }
-constexpr bool is_element_attribute(AttributeCode c) { return is_between(c, AttributeCode::ITYP, AttributeCode::ITYP3); }
+constexpr bool is_element_attribute(AttributeCode c) {
+  return is_between(c, AttributeCode::ITYP, AttributeCode::ITYP3);
+}
 constexpr bool is_integer_list(AttributeCode c) { return c == AttributeCode::ICER || is_element_attribute(c); }
 constexpr bool is_free_list(AttributeCode c) { return c == AttributeCode::RLISTE || c == AttributeCode::RLIENS; }
 
@@ -35,7 +37,8 @@ class RowElements {
 
   /// ICER, ITYP, ITYP2 or ITYP3.
   std::span<int32_t> integers(AttributeCode code) {
-    const int list = code == AttributeCode::ICER ? 0 : 1 + static_cast<int>(code) - static_cast<int>(AttributeCode::ITYP);
+    const int list =
+        code == AttributeCode::ICER ? 0 : 1 + static_cast<int>(code) - static_cast<int>(AttributeCode::ITYP);
     const std::size_t length = size();
     return std::span{integers_}.subspan(list * length, length);
   }
