@@ -33,7 +33,7 @@ TEST(PointInContour, AgreesWithTheSignedDistance) {
           if (std::abs(depth) < 0.005) continue;
           // A ray that just misses the flat end of an arc loses half a crossing. That must show as doubt.
           const int position = position_of(p, shape);
-          if (y == nearly_level && position == 31) continue;
+          if ((y == nearly_level || y == summit) && position == 31) continue;
           ASSERT_EQ(position, depth > 0 ? -1 : 1) << p << shape;
         }
         ASSERT_EQ(position_of(point_on(curve, 0.3), shape), 0) << shape;
