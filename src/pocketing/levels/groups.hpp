@@ -2,8 +2,6 @@
 // offset that splits starts a group under it.
 #pragma once
 
-#include <span>
-
 #include "pocketing/options/option_table.hpp"
 #include "pocketing/trajectories/records.hpp"
 
@@ -30,8 +28,15 @@ void add_single_group(Trajectory member, TrajectoryStack enclosing, GroupStack g
 /// Takes the contours that are grouped already out of `pending`, and makes a group of each.
 void settle_grouped_contours(PendingStack pending, GroupStack groups);
 
+/// Puts `contour` at the head of the last group whose first member lies inside it, or else makes it a group under the
+/// last one. Fails with 256 when it holds two groups that have the same enclosing group.
+void insert_into_groups(Trajectory contour, GroupStack groups);
+
 /// Whether `focus` hangs under the last member.
 bool group_ends_at(TrajectoryStack members, Trajectory focus);
+
+/// Makes `only` the one trajectory that hangs under `contour`, in a new stack of the run if that has none.
+void hang_only(Trajectory only, Trajectory contour);
 
 /// Takes the sub-trajectories from under each contour, and gives the longest of each; the others are discarded. The
 /// handle is 0 when there are none.
