@@ -12,6 +12,8 @@ inline constexpr Error nothing_beside{3};
 
 /// The piece of the offset to the left that is nearest to `near`; nothing when the contour vanishes.
 std::optional<Trajectory> nearest_offset(Trajectory contour, double distance, Point near);
+/// The same, but fails with 256 then.
+Trajectory required_offset(Trajectory contour, double distance, Point near);
 
 /// The offset to the left of what lies of the contour beside the position `near`. `runs` says which way the contour is
 /// taken to run. Fails with 256 when that vanishes.

@@ -8,6 +8,9 @@ namespace qor::pocketing {
 /// False for a retract and for a short link between two cuts.
 bool needs_collision_test(const Link& link);
 
+/// Whether one of its ends lies on a finish contour.
+bool joins_finish(const Link& link);
+
 enum class CollisionRule : int32_t {
   whole_contour = 1,  ///< every element counts, and a single contact is harmless
   walls = 2,          ///< only walls count, and a single contact is harmless only at an end of the link

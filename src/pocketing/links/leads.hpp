@@ -18,6 +18,12 @@ Trajectory retract_arc(Trajectory contour, double w, Lead& lead);
 /// The usual way off a contour: `retract_arc` with `Lead::leave_checked`.
 Trajectory retract_arc(Trajectory contour, double w);
 
+/// Whether moves can come to a contour of this kind from its left only.
+bool has_wall_on_its_right(HsmKind kind);
+
+/// Pushes a trajectory with every element flagged 1, as lead moves and finish contours are.
+void push_move(Trajectory move, TrajectoryKind kind, ResultStack results);
+
 /// Pushes lead-in, contour and lead-out for each contour, which is reversed in the table where the sense asks for it.
 void finish_with_leads(TrajectoryStack contours, ResultStack results);
 

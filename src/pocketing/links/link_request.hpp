@@ -52,4 +52,8 @@ LinkDraft draft_link(const LinkRequest& request, SideView constructed, double en
 
 Link store_link(const LinkRequest& request, const LinkDraft& draft);
 
+/// Both fail with 256 unless the contour has exactly one.
+PointRecord link_point_of(Trajectory contour);
+Trajectory marked_contour_of(Trajectory contour);
+
 }  // namespace qor::pocketing

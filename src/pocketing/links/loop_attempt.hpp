@@ -14,12 +14,15 @@ enum class Rejection : int32_t {
   too_steep = 2,  ///< it falls short, or has no room for its arcs
 };
 
+constexpr Error as_error(Rejection rejection) { return Error{static_cast<int32_t>(rejection)}; }
+
 /// What does not depend on the angle. It is worked out once for a link and kept even when the radius is reduced.
 struct LoopLinkCache {
   Trajectory from;
   Trajectory to;
-  TaggedTrajectory marked;  ///< the `group` attribute of `to`
-  double gap = 0;           ///< from the start to `to`
+  TrajectoryStack marked;  ///< the group of `to`
+  int32_t spare = 0;
+  double gap = 0;  ///< from the start to `to`
   TaggedTrajectory first_centres;
   TaggedTrajectory second_centres;
   PointRecord first_centre;

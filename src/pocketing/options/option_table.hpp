@@ -144,9 +144,9 @@ class HsmOptionTable {
   requires std::is_enum_v<Code>
   void set(IntOption option, Code value) { set(option, static_cast<int32_t>(value)); }
   /// For an option that a routine wants set although it has no use for the value.
-  template <class Option>
-  void require(Option option) const {
-    (*this)[option];
+  template <class... Options>
+  void require(Options... wanted) const {
+    ((*this)[wanted], ...);
   }
   /// Whether a read would succeed.
   bool is_set(IntOption option) const { return find(option) && find(option)->state != OptionState::unset; }

@@ -26,4 +26,7 @@ void link_group_ends(TrajectoryStack group);
 /// Marks the way onto the group's last contour in machining order, when that is a finish contour.
 void mark_finish_entry(TrajectoryStack group);
 
+/// The entry or exit of a contour; fails with 256 when it has none.
+Link required_link(LinkStack stack);
+
 }  // namespace qor::pocketing

@@ -1,0 +1,28 @@
+// Where a path meets a trajectory. In the records, `w1` lies on the path and `w2` on the trajectory.
+#pragma once
+
+#include <vector>
+
+#include "contour_table/operations/measures.hpp"
+#include "pocketing/trajectories/trajectory.hpp"
+
+namespace qor::pocketing {
+
+using Crossings = std::vector<IntersectionRecord>;
+
+inline Crossings crossings_with(SideView path, Trajectory contour) {
+  return intersect_with_stored(path, contour.key()).records;
+}
+
+/// Only with the elements that the tool must not cross; `w2` then means nothing.
+inline Crossings crossings_with_walls(SideView path, Trajectory contour) {
+  return intersect_with_stored(path, contour.key(), contour_table::ElementFilter{.value = FLAG_WALL}).records;
+}
+
+/// Sorted, along the path unless said otherwise; crossings that coincide become one.
+inline Crossings in_order(Crossings crossings, const RecordOrder& order = {SortKey::w1_increasing}) {
+  sort_records(crossings, order);
+  return crossings;
+}
+
+}  // namespace qor::pocketing

@@ -1,0 +1,133 @@
+#include "pocketing/links/loop_link.hpp"
+
+#include "contour_table/operations/probes.hpp"
+#include "platform/error_trail.hpp"
+#include "pocketing/links/collisions.hpp"
+#include "pocketing/links/loop_attempt.hpp"
+#include "pocketing/links/tangent_link.hpp"
+
+namespace qor::pocketing {
+namespace {
+
+constexpr double angle_step = 5 * pi / 180;
+constexpr int most_steps = 16;
+/// A refinement moves the end of the link along the second contour by this share of the gap.
+constexpr double refinement_share = 0.1;
+constexpr int most_refinements = 50;
+
+class AngleSearch {
+ public:
+  AngleSearch(const LinkRequest& request, Transition& shape) : request_{request}, shape_{shape} {
+    result_.angle = shape.angle;
+    result_.gap = project_on(request.to.key(), request.start.point).distance;
+  }
+
+  LoopLink run() {
+    const LoopAttempt first = try_as_asked();
+    if (first) return finish(store_link(request_, first.draft));
+
+    const double gap = result_.gap;
+    const bool upwards = first.rejection == Rejection::too_flat;
+    if (!upwards && gap <= tol(TOL_POINT)) {
+      if (const auto link = try_tangent_link()) return finish(*link);
+    }
+
+    const double direction = upwards ? 1 : -1;
+    double angle = upwards ? 0 : std::atan2(std::max(shape_.least_length, 2 * gap) + 2 * shape_.radius, gap);
+    for (int step = 0; step < most_steps; ++step, angle += direction * angle_step) {
+      if (LoopAttempt found = try_at(angle)) {
+        const LinkDraft best = refine(std::move(found.draft), angle, direction);
+        return finish(store_link(request_, best));
+      }
+    }
+
+    const auto link = try_tangent_link();
+    if (!link) fail(Error::bad_value);
+    result_.angle = 0;
+    return finish(*link);
+  }
+
+ private:
+  LoopAttempt try_at(double angle) {
+    LoopAttempt result = try_loop_link(request_, {shape_.radius, angle, shape_.least_length}, cache_);
+    if (result.moved_start) {
+      request_.start = *result.moved_start;
+      result_.start_moved = true;
+    }
+    return result;
+  }
+
+  /// At the angle asked for; where two arcs of that radius do not fit into the gap, again with the largest that do.
+  LoopAttempt try_as_asked() {
+    if (2 * shape_.radius <= result_.gap) return try_at(shape_.angle);
+    LoopAttempt first{Rejection::too_steep};
+    attempt([&] { first = try_at(shape_.angle); });
+    if (first) return first;
+    shape_.radius = result_.gap / 2 - tol(TOL_POINT);
+    return try_at(shape_.angle);
+  }
+
+  /// Goes on in the direction of the search for as long as that gives links.
+  LinkDraft refine(LinkDraft best, double angle, double direction) {
+    const double gap = result_.gap;
+    double lean = std::tan(angle) * gap;
+    for (int i = 0; i < most_refinements; ++i) {
+      lean += direction * refinement_share * gap;
+      const double next_angle = std::atan2(lean, gap);
+      LoopAttempt next{Rejection::too_steep};
+      attempt([&] { next = try_at(next_angle); });
+      if (!next) break;
+      best = std::move(next.draft);
+      result_.angle = next_angle;
+    }
+    return best;
+  }
+
+  std::optional<Link> try_tangent_link() const {
+    std::optional<Link> link;
+    attempt([&] { link = tangent_link(request_, shape_.radius); });
+    return link;
+  }
+
+  LoopLink finish(const Link& link) {
+    result_.link = link;
+    result_.start = request_.start;
+    return result_;
+  }
+
+  LinkRequest request_;
+  Transition& shape_;
+  std::optional<LoopLinkCache> cache_;
+  LoopLink result_;
+};
+
+}  // namespace
+
+LoopLink search_loop_link(const LinkRequest& request, Transition& shape) {
+  const TrailEntry trail{"NRHUGOB;"};
+  request.check();
+  // A hair less, so that the arcs still fit into corners that were rounded with the same radius.
+  if (shape.radius > tol(TOL_POINT)) shape.radius -= tol(TOL_POINT);
+  return AngleSearch{request, shape}.run();
+}
+
+LoopLink checked_loop_link(const LinkRequest& request, Transition& shape) {
+  const TrailEntry trail{"NRHUGOB2;"};
+  const LoopLink first = search_loop_link(request, shape);
+  if (!needs_collision_test(first.link) || !first_collision(first.link.piece)) return first;
+  shape.angle = 0;
+  return search_loop_link(request, shape);
+}
+
+LoopLink best_loop_link(const LinkRequest& request) {
+  const Transition asked = transition_of_run();
+  Transition shape = asked;
+  for (const double share_for_next : {0.5, 0.0}) {
+    LoopLink link;
+    if (attempt([&] { link = checked_loop_link(request, shape); }) == Error::none) return link;
+    shape = {share_for_next * shape.radius, asked.angle, asked.least_length};
+  }
+  return checked_loop_link(request, shape);
+}
+
+}  // namespace qor::pocketing

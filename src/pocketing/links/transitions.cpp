@@ -1,0 +1,80 @@
+#include "pocketing/links/transitions.hpp"
+
+#include "contour_table/operations/probes.hpp"
+#include "kernel/contours/proximity.hpp"
+#include "platform/error_trail.hpp"
+#include "pocketing/links/centre_contours.hpp"
+#include "pocketing/links/constructions.hpp"
+#include "pocketing/links/crossings.hpp"
+#include "pocketing/trajectories/stacks.hpp"
+
+namespace qor::pocketing {
+namespace {
+
+/// Where the ray reaches the target, or comes level with it; nothing when the arc before it gets there first.
+std::optional<Point> arrival_on_ray(SideView path, Trajectory target) {
+  const Crossings crossings = in_order(crossings_with(path, target));
+  if (crossings.empty()) {
+    return project_on_side(project_on(target.key(), start_point(path)).point, path, Ties::last).point;
+  }
+  if (crossings.front().w1 < path.size()) return std::nullopt;
+  return crossings.front().point;
+}
+
+/// A path may touch the contour on which it starts, and come back to it once.
+bool crosses(SideView path, Trajectory contour, double tolerance) {
+  const Crossings crossings = crossings_with(path, contour);
+  if (crossings.size() > 2) return true;
+  const bool all_at_start = std::ranges::all_of(crossings, [&](const IntersectionRecord& crossing) {
+    return ends_near(path.front(), crossing.point, 2 * tol(TOL_POINT)).start;
+  });
+  return !all_at_start && project_on(contour.key(), start_point(path)).distance > tolerance;
+}
+
+}  // namespace
+
+Contour arc_and_ray(Trajectory contour, const PointRecord& start, double radius, double angle, Rotation sense) {
+  const TrailEntry trail{"NRHUUTG;"};
+  const Turn turn = opposite(turn_of(checked(sense)));
+  const double cos_angle = std::cos(angle);
+  if (!(radius >= 0 && cos_angle > 0)) fail(Error::bad_argument);
+
+  const Trajectory centres = nearest_offset(contour, radius, start.point).value_or(contour);
+  const Point centre = project_on(centres.key(), start.point).point;
+  const Vec2 normal = left_normal(tangent_on(contour.key(), start.w).direction);
+  const Segment ray = ray_off_circle(centre, radius, turn, rotated(normal, -sign_of(turn) * angle), cos_angle);
+
+  Contour path = as_table_rows(arc_then_segment(turn, {start.point, centre, project(centre, ray).point}, ray.end));
+  if (radius <= tol(TOL_POINT) && path.size() == 2) path.erase(1);
+  return path;
+}
+
+void cut_ray(GrowableSideTable& path, RayCut mode, Trajectory target, double extension, double least_length) {
+  const TrailEntry trail{"NRHUUTR;"};
+  const bool extended = checked(mode, Error::bad_value) == RayCut::extended_and_checked;
+  if (path.size() != 1 && path.size() != 2) fail(Error::bad_value);
+  require_records(native_contours(), narrow_record, Error::bad_value);
+  const double tolerance = options()[RealOption::tolerance];
+
+  const auto arrival = arrival_on_ray(path, target);
+  if (!arrival && !(extended && std::abs(extension) > tol(TOL_POINT))) {
+    path.erase(path.size());
+    return;
+  }
+
+  const Segment ray = path.back().segment();
+  if (ray.length() <= 2 * tol(TOL_POINT)) fail(Error::bad_value);
+  Point end = arrival.value_or(ray.start);
+  if (extended) end = end + extension * ray.direction();
+  if (distance(ray.start, end) <= least_length) end = ray.start + least_length * ray.direction();
+  const Point middle = midpoint(ray.start, end);
+  path.push_back(Segment{middle, end});
+  path.set_row(path.size() - 1, Segment{ray.start, middle});
+
+  if (!extended) return;
+  for (const Trajectory contour : native_contours().items()) {
+    if (crosses(path, contour, tolerance)) fail(Error::bad_argument);
+  }
+}
+
+}  // namespace qor::pocketing

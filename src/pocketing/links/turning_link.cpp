@@ -1,0 +1,118 @@
+#include "pocketing/links/turning_link.hpp"
+
+#include "contour_table/operations/probes.hpp"
+#include "kernel/sides/side_editing.hpp"
+#include "platform/error_trail.hpp"
+#include "platform/scope_exit.hpp"
+#include "pocketing/links/centre_contours.hpp"
+#include "pocketing/links/constructions.hpp"
+#include "pocketing/links/crossings.hpp"
+#include "pocketing/links/verification.hpp"
+#include "pocketing/options/derived_values.hpp"
+#include "pocketing/trajectories/storage.hpp"
+
+namespace qor::pocketing {
+namespace {
+
+/// One end of the link, on a contour seen in the direction for which it stands.
+class LinkEnd {
+ public:
+  LinkEnd(Trajectory contour, Point point) : contour_{contour}, point_{point} {
+    const auto [kind, rotation] = direction_of(contour);
+    const bool is_finish = kind == HsmKind::side_finish || kind == HsmKind::island_finish;
+    turned_round_ = rotation == Rotation::clockwise && !(options().method() == Method::passes && is_finish);
+
+    const OrientationCode stored = orientation_of(contour.key());
+    if (stored == OrientationCode::open) fail(Error::bad_argument);
+    const Rotation as_stored = stored == OrientationCode::clockwise ? Rotation::clockwise : Rotation::counter_clockwise;
+    runs_ = turned_round_ ? opposite(as_stored) : as_stored;
+  }
+
+  /// Where on `chord` an arc of this radius that touches the contour has its centre.
+  std::optional<Point> centre_on(const Segment& chord, double radius) const {
+    if (turned_round_) contour_.reverse();
+    const ScopeExit turn_back{[&] {
+      if (turned_round_) attempt([&] { contour_.reverse(); });
+    }};
+    const Crossings centres = crossings_with(Element{chord}, centre_contour_near(contour_, runs_, radius, point_));
+    return centres.empty() ? std::nullopt : std::optional{centres.front().point};
+  }
+
+ private:
+  Trajectory contour_;
+  Point point_;
+  bool turned_round_ = false;
+  Rotation runs_ = Rotation::counter_clockwise;
+};
+
+struct Centres {
+  Point first;
+  Point second;
+  double radius;
+};
+
+/// Of two arcs with the transition radius, or half of it; nothing when neither fits.
+std::optional<Centres> find_centres(const LinkEnd& from, const LinkEnd& to, const Segment& chord) {
+  const double asked = options()[RealOption::transition_radius];
+  const double fitting = chord.length() <= asked ? chord.length() / 2 : asked;
+  for (const double radius : {fitting, fitting / 2}) {
+    if (!(radius > tol(TOL_POINT))) break;
+    const auto first = from.centre_on(chord, radius);
+    const auto second = to.centre_on(chord, radius);
+    if (first && second) return Centres{*first, *second, radius};
+  }
+  return std::nullopt;
+}
+
+/// Leaves `start` and passes both centres on one side. `back` is the unit vector along their line towards the start.
+Contour u_turn(const Centres& centres, Point start, Vec2 back, Turn turn) {
+  const Vec2 aside = sign_of(turn) * centres.radius * left_normal(back);
+  const Bend first{start, centres.first, centres.first + aside};
+  const Bend second{centres.second + aside, centres.second, centres.second - centres.radius * back};
+  const Contour constructed{constructed_arc(first, centres.radius, turn), Segment{first.end, second.start},
+                            constructed_arc(second, centres.radius, turn)};
+  Contour rows;
+  append_elements(rows, as_table_rows(constructed));
+  return rows;
+}
+
+}  // namespace
+
+MadeLink turning_link(TrajectoryKind kind, Trajectory from, Rotation sense, const PointRecord& start, Trajectory to,
+                      const PointRecord& end, ResultStack results) {
+  const TrailEntry trail{"NRHSRTR;"};
+  check_link_kind(kind);
+  const LinkEnd first{from, start.point};
+  const LinkEnd second{to, end.point};
+  const Turn turn = turn_of(checked(sense));
+
+  MadeLink made{{from, to, start.w, end.w}, end};
+  Contour elements{Segment{start.point, end.point}};
+  const Segment chord{end.point, start.point};
+  if (const auto centres = find_centres(first, second, chord)) {
+    const auto foot = project_on(from.key(), centres->first);
+    made.start = {foot.point, foot.w};
+    // The square of the distance against the plain tolerance: a start may slip by some hundredths unreported.
+    made.start_moved = squared_distance(start.point, foot.point) >= tol(TOL_POINT);
+    elements = u_turn(*centres, foot.point, chord.direction(), turn);
+  }
+  made.link.piece = store_trajectory(elements, FLAG_WALL);
+  verify_link(kind, made.link, results);
+  return made;
+}
+
+MadeLink link_to_link_point(Trajectory from, const PointRecord& start, Rotation sense, Trajectory to) {
+  const TrailEntry trail{"NRHUGRB;"};
+  const Owned<ResultStack> discarded;
+  const auto link_to = [&](const PointRecord& end) {
+    return turning_link(TrajectoryKind::link, from, sense, start, to, end, discarded);
+  };
+
+  const PointRecord link_point = link_point_of(to);
+  MadeLink made;
+  if (attempt([&] { made = link_to(link_point); }) == Error::none) return made;
+  const auto foot = project_on(to.key(), start.point);
+  return link_to({foot.point, foot.w});
+}
+
+}  // namespace qor::pocketing

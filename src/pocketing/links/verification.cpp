@@ -1,0 +1,56 @@
+#include "pocketing/links/verification.hpp"
+
+#include "platform/error_trail.hpp"
+#include "pocketing/links/bypass.hpp"
+#include "pocketing/links/collisions.hpp"
+#include "pocketing/links/leads.hpp"
+#include "pocketing/trajectories/stacks.hpp"
+
+namespace qor::pocketing {
+namespace {
+
+void accept(Trajectory piece, TrajectoryKind kind, ResultStack results) {
+  const bool is_idle = kind == TrajectoryKind::return_move || kind == TrajectoryKind::retract;
+  piece.set_flags(is_idle ? FLAG_WALL : FLAG_OPEN);
+  piece.set_attribute(TrajectoryAttribute::entry_link, verified_mark);
+  results.push({piece, kind});
+}
+
+/// Leaves the first contour and ramps down on the second.
+void jump_over(const Link& link, ResultStack results) {
+  push_move(retract_arc(link.from, link.from_w), TrajectoryKind::retract, results);
+
+  const Trajectory ramp = restart_at(link.to, link.to_w);
+  const TrajectoryStack group = link.to.group();
+  const bool has_stack = group && group.handle() != group_mark;
+  refill(has_stack ? group : new_run_stack<TrajectoryStack>(), {ramp});
+  push_move(ramp, TrajectoryKind::approach, results);
+}
+
+}  // namespace
+
+void check_link_kind(TrajectoryKind kind) {
+  if (kind != TrajectoryKind::cut && kind != TrajectoryKind::return_move && kind != TrajectoryKind::link) {
+    fail(Error::bad_value);
+  }
+}
+
+void verify_link(TrajectoryKind kind, const Link& link, ResultStack results) {
+  const TrailEntry trail{"NRHSVTR;"};
+  check_link_kind(kind);
+  if (!link.to) return accept(link.piece, TrajectoryKind::retract, results);
+  if (joins_finish(link)) kind = TrajectoryKind::return_move;
+  if (!needs_collision_test(link)) return accept(link.piece, kind, results);
+
+  const bool ordered = options().method() == Method::ordered_contours;
+  const Trajectory obstacle = ordered ? first_collision(link.piece) : first_strict_collision(link.piece);
+  if (!obstacle) {
+    accept(link.piece, kind, results);
+  } else if (ordered && link.from) {
+    jump_over(link, results);
+  } else {
+    accept(bypass_all(link.piece, obstacle).link, kind, results);
+  }
+}
+
+}  // namespace qor::pocketing
