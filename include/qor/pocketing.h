@@ -458,10 +458,11 @@ QOR_API void nrhsapu(const int32_t* group, const int32_t* focus, int32_t* ier);
 
 /** Gives every contour of the ordered groups its departure point (attribute 1005). IER: 257 no ray crosses one. */
 QOR_API void nrhsref(const int32_t* ordered, const int32_t* rays, int32_t* ier);
-/** The departure point of contour `index` of a group, counted from the innermost; `more` is 1 after the last, else 2.
- * A lone top-level contour that no ray crosses departs from its start. IER: 256 another ray than `ray_in` crosses. */
+/** The departure point of contour `index` of a group, counted from the innermost; `last` is 1 for the outermost,
+ * else 2. A lone top-level contour that no ray crosses departs from its start. IER: 256 another ray than `ray_in`
+ * crosses. */
 QOR_API void nrhsdep(const int32_t* group, const int32_t* enclosing, const int32_t* index, const int32_t* rays,
-                     const int32_t* ray_in, int32_t* ray_out, int32_t* more, int32_t* ier);
+                     const int32_t* ray_in, int32_t* ray_out, int32_t* last, int32_t* ier);
 /** The first ray, from `ray_in` on and round the stack, that crosses a contour, and where. IER: 257 none. */
 QOR_API void nrhsrac(const int32_t* contour, const int32_t* rays, const int32_t* ray_in, int32_t* ray_out,
                      double* crossing, int32_t* ier);

@@ -22,10 +22,6 @@ enum class ChainExit : int32_t { back_to_start = 1, lead_arc = 2 };
 /// Pushes the way in from `start`, a cut for each of the attached contours with the links between, and the way out.
 void machine_chain(ChainExit exit, Point start, std::span<const Trajectory> chain, ResultStack results);
 
-/// Pushes the cut from the contour's attachment to `previous` to its attachment to `next`, overlaps included.
-void cut_between_attachments(Rotation sense, Trajectory contour, Trajectory previous, Trajectory next,
-                             ResultStack results);
-
 void link_finish_contours(Trajectory from, Trajectory to, ResultStack results);
 
 }  // namespace qor::pocketing

@@ -1,6 +1,8 @@
 // One point for each focus, inside it or on it, that stands for its place in the pocket.
 #pragma once
 
+#include <optional>
+
 #include "pocketing/foci/characteristic_points.hpp"
 
 namespace qor::pocketing {
@@ -21,5 +23,7 @@ void add_missing_centre_points(FocusStack foci, CentrePointStack centres);
 
 /// The mean of samples of the focus. A terminal one takes the nearest of `centres`, and fails with 256 without any.
 void add_centre_point(Trajectory focus, CentrePointStack centres);
+
+std::optional<Point> centre_of(Trajectory focus, CentrePointStack centres);
 
 }  // namespace qor::pocketing

@@ -1,6 +1,8 @@
 // The places where the boundary is nearest to a focus. Rays are cast there.
 #pragma once
 
+#include <vector>
+
 #include "pocketing/foci/foci.hpp"
 
 namespace qor::pocketing {
@@ -45,6 +47,9 @@ void find_characteristic_points(TrajectoryStack native, FocusStack foci, Charact
 
 /// Fails with 228 for a bad number, record size or side.
 CharacteristicPointRecord characteristic_point(CharacteristicPointStack points, int number);
+
+/// Drops the points on walls when there are some on open edges, where the tool can come in from outside.
+void keep_open_edges(std::vector<CharacteristicPointRecord>& points);
 
 /// Those of kind `terminal`; the handle is 0 when there is none.
 Owned<TrajectoryStack> terminal_contours(TrajectoryStack contours);

@@ -15,8 +15,8 @@ void keep_best_typed_rays(RayStack rays);
 /// Makes one ray the border ray when none has a type.
 void ensure_typed_ray(RayStack rays);
 
-/// Pushes the foci of the border rays, then of the inner rays, and publishes the first as the border focus. Fails with
+/// Lists the foci of the border rays, then of the inner rays, and publishes the first as the border focus. Fails with
 /// 256 when there is none.
-void list_typed_foci(RayStack rays, TrajectoryStack foci);
+Owned<TrajectoryStack> publish_typed_foci(RayStack rays);
 
 }  // namespace qor::pocketing

@@ -1,8 +1,6 @@
 // The places on a contour where the passes branch off into the groups that it encloses.
 #pragma once
 
-#include <vector>
-
 #include "pocketing/foci/ray.hpp"
 
 namespace qor::pocketing {

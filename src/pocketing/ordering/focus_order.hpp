@@ -1,4 +1,4 @@
-// The order in which the foci are taken. All fail with 256 unless `i` lies between 1 and the number of foci.
+// The order in which the foci are taken. An `i` that does not lie between 1 and their number fails with 256.
 #pragma once
 
 #include "pocketing/foci/centre_points.hpp"
@@ -17,5 +17,8 @@ struct FocusChoice {
 /// `previous` whose group is not ordered yet, siblings before others. When none is left, `previous` comes back.
 FocusChoice next_outward_focus(int i, FocusStack foci, FocusChoice previous, GroupStack groups, GroupStack ordered,
                                CentrePointStack centres);
+
+/// The first such group; 0 when there is none.
+int position_of_group_ending_at(Trajectory focus, GroupStack groups);
 
 }  // namespace qor::pocketing

@@ -1,0 +1,64 @@
+#include "pocketing/foci/foci.hpp"
+
+#include <algorithm>
+
+#include "platform/error_trail.hpp"
+#include "pocketing/trajectories/stacks.hpp"
+
+namespace qor::pocketing {
+
+namespace {
+
+/// The stack that hangs under the contour, made on first need.
+TrajectoryStack own_group(Trajectory contour) {
+  if (!contour.is_grouped() || contour.group().handle() == group_mark) {
+    contour.set_group(new_run_stack<TrajectoryStack>());
+  }
+  return contour.group();
+}
+
+}  // namespace
+
+void record_focus(Trajectory focus, double depth, FocusStack level_foci) {
+  const TrailEntry trail{"NRHSFKA;"};
+  const FocusRecord record{.focus = focus, .depth = depth};
+  foci_of_run().push(record);
+  level_foci.push(record);
+  static_cast<void>(focus.kind());  // refuses a number that is not in the table
+}
+
+void adopt_foci(TrajectoryStack level_contours, FocusStack level_foci) {
+  const TrailEntry trail{"NRHSFKS;"};
+  require_records(level_contours, narrow_record);
+  require_records(level_foci, wide_record);
+  for (const FocusRecord& record : level_foci.items()) {
+    level_contours.push(record.focus);
+    refill(own_group(record.focus), {record.focus});
+  }
+}
+
+void hang_under_itself(Trajectory contour) {
+  const TrailEntry trail{"NRHSFRC;"};
+  if (!contour.is_grouped()) return;
+  const TrajectoryStack group = own_group(contour);
+  require_records(group, narrow_record);
+  if (group.size() > 1) fail(Error::bad_argument);
+  refill(group, {contour});
+}
+
+void move_foci(StackEnd end, FocusStack foci, TrajectoryStack keys) {
+  const TrailEntry trail{"NRHSFTR;"};
+  checked(end, Error::bad_value);
+  if (!keys) return;
+  require_records(keys, narrow_record);
+  require_records(foci, wide_record);
+  const std::vector<Trajectory> listed = keys.items();
+  std::vector<FocusRecord> records = foci.items();
+  std::ranges::stable_partition(records, [&](const FocusRecord& record) {
+    const bool is_listed = std::ranges::find(listed, record.focus) != listed.end();
+    return is_listed == (end == StackEnd::front);
+  });
+  refill(foci, records);
+}
+
+}  // namespace qor::pocketing
