@@ -12,6 +12,8 @@ namespace {
 constexpr double distance_tolerance = 0.02;
 constexpr double widest_gap = 0.002;
 constexpr double sampling_step = 1;
+/// A slot exactly twice as wide as the distance has no area in the result, so coverage is judged this much deeper.
+constexpr double hair = 0.002;
 
 std::string fault_at(const char* what, Point where) {
   std::ostringstream text;
@@ -55,14 +57,14 @@ OffsetCase random_offset_case(Random& random) {
 
 std::string fault_of_offset(const OffsetCase& offset, const std::vector<Shape>& pieces, Holes holes) {
   const bool counter_clockwise = signed_area(offset.source) > 0;
-  const auto error_at = [&](Point point) {
-    return std::abs(leftward_distance(point, offset.source, counter_clockwise) - offset.distance);
+  const auto error_at = [&](Point point, double expected) {
+    return std::abs(leftward_distance(point, offset.source, counter_clockwise) - expected);
   };
   for (const Shape& piece : pieces) {
     if (piece.n < 1) return "an empty piece";
     if (!(largest_gap(piece) <= widest_gap)) return fault_at("a gap in the piece that starts", start_of(piece));
     for (const Point point : samples(piece, sampling_step)) {
-      if (!(error_at(point) <= distance_tolerance)) return fault_at("a wrong distance", point);
+      if (!(error_at(point, offset.distance) <= distance_tolerance)) return fault_at("a wrong distance", point);
     }
     for (const Shape& other : pieces) {
       if (&other != &piece && runs_along(piece, other)) return fault_at("a repeated piece", start_of(piece));
@@ -70,9 +72,10 @@ std::string fault_of_offset(const OffsetCase& offset, const std::vector<Shape>& 
   }
 
   const bool may_lack_holes = holes == Holes::dropped && (offset.distance < 0) == counter_clockwise;
-  for (const Point point : candidate_points(offset)) {
+  const double deeper = offset.distance + std::copysign(hair, offset.distance);
+  for (const Point point : candidate_points({offset.source, deeper})) {
     if (!pieces.empty() && distance(point, pieces) <= distance_tolerance) continue;
-    if (error_at(point) < 1e-9 && !(may_lack_holes && contains(pieces, point)))
+    if (error_at(point, deeper) < 1e-9 && !(may_lack_holes && contains(pieces, point)))
       return fault_at("a missing part", point);
   }
   return {};

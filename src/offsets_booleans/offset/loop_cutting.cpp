@@ -27,9 +27,22 @@ class CuttingPass {
   /// The start of the piece is where it closes, and never a crossing.
   bool is_start_of_piece(Point p) const { return walk_.walked() == 1 && ends_at(walk_.current(), p).start; }
 
+  /// Ends the piece where another element runs through its start. One that merely begins there closes nothing.
   void close_piece(const Crossing& closing) {
-    walk_.set_ahead(closing.with, ending_at(walk_.ahead(closing.with), on_second(closing.at)));
+    const Element whole = walk_.ahead(closing.with);
+    const EndsNear ends = ends_at(whole, closing.at.point);
+    if (ends.start) return;
+    if (!ends.end) overshoot_ = starting_at(whole, on_second(closing.at));
+    walk_.set_ahead(closing.with, ending_at(whole, on_second(closing.at)));
     walk_.end_at(closing.with);
+  }
+
+  /// A dead end: the element that was to close the piece gets its end back.
+  void reopen_piece() {
+    if (!overshoot_) return;
+    const CutPoint old_end{end_point(*overshoot_), overshoot_->arc().end_angle};
+    walk_.set_ahead(walk_.last(), ending_at(walk_.ahead(walk_.last()), old_end));
+    overshoot_.reset();
   }
 
   struct Spliced {
@@ -61,6 +74,10 @@ class CuttingPass {
   }
 
   void finish() {
+    if (overshoot_ && !walk_.remainder().empty()) {
+      make_room(1, spare_elements_after_overshoot);
+      loops_.push_back(*overshoot_);
+    }
     make_room(walk_.remainder().size());
     loops_.append(walk_.remainder());
     walk_.keep_walked();
@@ -68,6 +85,7 @@ class CuttingPass {
 
   SplicingWalk walk_;
   GrowableSideTable& loops_;
+  std::optional<Element> overshoot_;  // the part of the closing element beyond the start of the piece
 
  private:
   bool encloses_loop(const Crossing& crossing) const {
@@ -102,10 +120,6 @@ class NearestCrossingPass : CuttingPass {
         break;
       }
     }
-    if (overshoot_ && !walk_.remainder().empty()) {
-      make_room(1, spare_elements_after_overshoot);
-      loops_.push_back(*overshoot_);
-    }
     finish();
   }
 
@@ -122,7 +136,7 @@ class NearestCrossingPass : CuttingPass {
       const ElementIntersection meeting = intersect(current, other);
       for (const IntersectionPoint& at : meeting) {
         if (is_start_of_piece(at.point)) {
-          close_and_keep_overshoot({j, at}, other);
+          close_piece({j, at});
         } else if (const double t = position_on(current, at); t < least) {
           nearest = {j, at};
           // Where the neighbour doubles back, any other crossing is the better way out.
@@ -138,28 +152,13 @@ class NearestCrossingPass : CuttingPass {
     const double t = parameter_of(element, on_first(at));
     return element.is_arc() ? std::clamp(t, 0.0, 1.0) : t;
   }
-
-  void close_and_keep_overshoot(const Crossing& closing, const Element& whole) {
-    const EndsNear ends = ends_at(whole, closing.at.point);
-    if (ends.start) return;
-    if (!ends.end) overshoot_ = starting_at(whole, on_second(closing.at));
-    close_piece(closing);
-  }
-
-  /// A dead end: the element that was to close the piece gets its end back.
-  void reopen_piece() {
-    if (!overshoot_) return;
-    const CutPoint old_end{end_point(*overshoot_), overshoot_->arc().end_angle};
-    walk_.set_ahead(walk_.last(), ending_at(walk_.ahead(walk_.last()), old_end));
-    overshoot_.reset();
-  }
-
-  std::optional<Element> overshoot_;  // the part of the closing element beyond the start of the piece
 };
 
 class OrderedCrossingPass : CuttingPass {
  public:
-  OrderedCrossingPass(SideTable& contour, GrowableSideTable& loops) : CuttingPass{contour, loops} {}
+  /// Without a `clearance` no overshoot is kept.
+  OrderedCrossingPass(SideTable& contour, GrowableSideTable& loops, const SourceClearance* clearance)
+      : CuttingPass{contour, loops}, clearance_{clearance} {}
 
   void run() {
     if (walk_.has_next()) walk_.advance();
@@ -176,6 +175,7 @@ class OrderedCrossingPass : CuttingPass {
       } else if (joined) {
         walk_.advance();
       } else {
+        reopen_piece();
         break;
       }
     }
@@ -203,10 +203,18 @@ class OrderedCrossingPass : CuttingPass {
     if (is_collapsed(other)) return std::nullopt;
     for (const IntersectionPoint& at : intersect(walk_.current(), other)) {
       if (!is_start_of_piece(at.point)) return Crossing{j, at};
-      if (j < walk_.last() && !ends_at(other, at.point).start) close_piece({j, at});
+      if (j == walk_.last()) continue;
+      close_piece({j, at});
+      if (overshoot_ && !sets_off_validly(*overshoot_)) overshoot_.reset();
     }
     return std::nullopt;
   }
+
+  bool sets_off_validly(const Element& element) const {
+    return clearance_ && clearance_->admits(point_at(element, std::min(0.5, tol(TOL_COARSE) / length(element))), {});
+  }
+
+  const SourceClearance* clearance_;
 };
 
 }  // namespace
@@ -216,7 +224,11 @@ void cut_at_nearest_crossings(SideTable& contour, GrowableSideTable& loops) {
 }
 
 void cut_at_crossings_in_order(SideTable& contour, GrowableSideTable& loops) {
-  OrderedCrossingPass{contour, loops}.run();
+  OrderedCrossingPass{contour, loops, nullptr}.run();
+}
+
+void cut_keeping_valid_overshoot(SideTable& contour, GrowableSideTable& loops, const SourceClearance& clearance) {
+  OrderedCrossingPass{contour, loops, &clearance}.run();
 }
 
 void drop_dangling_elements(SideTable& contour) {
