@@ -33,6 +33,7 @@ struct PathVerdict {
 
   bool is_safe() const { return trespass <= 0.05; }
   bool is_complete() const { return uncleared <= 0.001; }
+  bool is_unbroken() const { return jump <= 0.02; }
 };
 
 PathVerdict judge_path(const Pocket& pocket, const std::vector<Move>& moves, double tool_radius = 5);
