@@ -23,6 +23,12 @@ constexpr int most_elements_of_a_sliver = 3;
 /// How a pair lies, which decides how its result is made.
 enum class Configuration { equal, b_inside_a, a_inside_b, apart, crossing, sliver };
 
+OrientationCode sense_of_closed(SideView contour) {
+  const Orientation found = orientation(contour, tol(TOL_POINT));
+  if (!found.closed || found.code == OrientationCode::open) fail(Error::bad_argument);
+  return found.code;
+}
+
 bool is_sliver(SideView contour) {
   if (contour.size() > most_elements_of_a_sliver) return false;
   for (int vertex = 1; vertex <= contour.size(); ++vertex) {
@@ -121,10 +127,12 @@ void tidy_up(ContourSet& contours) {
   }
 }
 
-void orient(SideTable contour, OrientationCode sense) {
-  const Orientation found = orientation(contour, tol(TOL_POINT));
-  if (!found.closed || found.code == OrientationCode::open) fail(Error::bad_argument);
-  if (found.code != sense) reverse(contour);
+void orient_for(BooleanOperation operation, SideTable a, SideTable b) {
+  const OrientationCode sense_of_a = sense_of_closed(a);
+  const OrientationCode sense_of_b = sense_of_closed(b);
+  check_operation(operation);
+  if (sense_of_a != sense_of_first(operation)) reverse(a);
+  if (sense_of_b != sense_of_second(operation)) reverse(b);
 }
 
 PairBoolean combine_oriented(SideTable a, BooleanOperation operation, SideTable b, Build build, Relations& relations) {

@@ -40,8 +40,8 @@ PairBoolean combine_oriented(SideTable a, BooleanOperation operation, SideTable 
 /// Removes the tiny elements that a boolean has left, and the contours that have no others.
 void tidy_up(ContourSet& contours);
 
-/// Reverses a contour of either sense in place as needed. Fails with 256 for one that is open.
-void orient(SideTable contour, OrientationCode sense);
+/// Reverses contours of either sense in place as needed. Fails with 256 for one that is open.
+void orient_for(BooleanOperation operation, SideTable a, SideTable b);
 
 /// Fails with 302 for a value that names no operation.
 void check_operation(BooleanOperation operation);

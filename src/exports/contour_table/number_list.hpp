@@ -1,0 +1,32 @@
+// The work array in which a caller receives the numbers of new contours.
+#pragma once
+
+#include <span>
+
+#include "exports/door.hpp"
+
+namespace qor::door {
+
+struct NumberList {
+  static constexpr int spare_entries = 10;
+
+  int32_t* count;
+  int32_t* origin;
+  int64_t* index;
+  int32_t* handle;
+  int32_t* capacity;
+
+  /// A block that is too small grows by `spare` more than is needed.
+  void receive(std::span<const int32_t> numbers, int spare = spare_entries) const {
+    const auto size = static_cast<int32_t>(numbers.size());
+    WorkArray<int32_t> block = WorkArray<int32_t>::borrow(origin, index, handle);
+    if (*capacity < size) {
+      block.reserve(size + spare);
+      *capacity = size + spare;
+    }
+    std::ranges::copy(numbers, block.data());
+    *count = size;
+  }
+};
+
+}  // namespace qor::door
