@@ -61,15 +61,21 @@ QOR_API void nrtril(const int32_t* row, int32_t* previous, int32_t* is_first, in
 /** Moves the ring's cursor, which decides between rows that were given the same number. */
 QOR_API void nrtcmj(const int32_t* row, int32_t* ier);
 /** Reads a scalar of contour (key1, key2). Codes 6, 7 (both give plane and number) and 20 take a row as `key1`. */
-QOR_API void nrtrig(const int32_t* code, const int32_t* key1, const int32_t* key2, int32_t* ival, double* rval, int32_t* ier);
+QOR_API void nrtrig(const int32_t* code, const int32_t* key1, const int32_t* key2, int32_t* ival, double* rval,
+                    int32_t* ier);
 /** Copies a list into the caller's work array, which grows to twice the count when needed. A failure releases it. */
-QOR_API void nrtris(const int32_t* plane, const int32_t* number, const int32_t* code, int32_t* count, int32_t* integer_origin, double* real_origin, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* ier);
+QOR_API void nrtris(const int32_t* plane, const int32_t* number, const int32_t* code, int32_t* count,
+                    int32_t* integer_origin, double* real_origin, int64_t* index, int32_t* handle, int32_t* capacity,
+                    int32_t* ier);
 /** The same by row number. */
-QOR_API void nrtrit(const int32_t* code, const int32_t* row, int32_t* count, int32_t* integer_origin, double* real_origin, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* ier);
+QOR_API void nrtrit(const int32_t* code, const int32_t* row, int32_t* count, int32_t* integer_origin,
+                    double* real_origin, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* ier);
 /** Rewrites an attribute of a stored contour, but not its keys. IER: 19 `count` is not the attribute's own. */
-QOR_API void nrtmis(const int32_t* plane, const int32_t* number, const int32_t* code, const int32_t* count, const int32_t* ints, const double* reals, int32_t* ier);
+QOR_API void nrtmis(const int32_t* plane, const int32_t* number, const int32_t* code, const int32_t* count,
+                    const int32_t* ints, const double* reals, int32_t* ier);
 /** The same for one scalar. */
-QOR_API void nrtmig(const int32_t* plane, const int32_t* number, const int32_t* code, const int32_t* ival, const double* rval, int32_t* ier);
+QOR_API void nrtmig(const int32_t* plane, const int32_t* number, const int32_t* code, const int32_t* ival,
+                    const double* rval, int32_t* ier);
 /** Reverses a stored contour with the attributes of its elements. `mode` must be 1 (else 6). */
 QOR_API void nrtciv(const int32_t* mode, const int32_t* plane, const int32_t* number, int32_t* ier);
 /** Exchanges the numbers of two contours. */
@@ -92,59 +98,90 @@ QOR_API void nrtdcta(const int32_t* code, const int32_t* old_type, const int32_t
  * A's plane, 2 in planes[1]. `relations`: B against A and A against B (0 outside, 1 inside, 2 crossing, 3 equal), then
  * the contact class. IER: 30 crossing contours leave nothing, 31, 302 operation, 311 option, 315 sense.
  */
-QOR_API void nrtkbt(const int32_t* options, int32_t* planes, const int32_t* sense_a, const int32_t* number_a, const int32_t* operation, const int32_t* sense_b, const int32_t* number_b, int32_t* count, int32_t* numbers, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* relations, int32_t* ier);
+QOR_API void nrtkbt(const int32_t* options, int32_t* planes, const int32_t* sense_a, const int32_t* number_a,
+                    const int32_t* operation, const int32_t* sense_b, const int32_t* number_b, int32_t* count,
+                    int32_t* numbers, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* relations,
+                    int32_t* ier);
 /**
  * The same for two contours one after the other in arrays: both clockwise for a union, both counter-clockwise for an
- * intersection, only A counter-clockwise for a difference. Their starts move. The result comes in four work arrays,
+ * intersection, only A counter-clockwise for a difference. Their starts move. The result comes in four new work arrays,
  * which a failure releases; `count` includes the contours that the options leave unbuilt, `last` does not.
  */
-QOR_API void nrtkbu(const int32_t* options, int32_t* first, int32_t* last, const int32_t* operation, const int32_t* na, const int32_t* nb, double* tmat, int32_t* icer, int32_t* ityp, int32_t* count, int32_t* bounds, int64_t* bounds_index, int32_t* bounds_handle, int32_t* bounds_capacity, int32_t* total, double* result_tmat, int32_t* result_icer, int32_t* result_ityp, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* relations, int32_t* ier);
+QOR_API void nrtkbu(const int32_t* options, int32_t* first, int32_t* last, const int32_t* operation, const int32_t* na,
+                    const int32_t* nb, double* tmat, int32_t* icer, int32_t* ityp, int32_t* count, int32_t* bounds,
+                    int64_t* bounds_index, int32_t* bounds_handle, int32_t* bounds_capacity, int32_t* total,
+                    double* result_tmat, int32_t* result_icer, int32_t* result_ityp, int64_t* idx, int32_t* handles,
+                    int32_t* capacity, int32_t* relations, int32_t* ier);
 /** As nrtkbu for contours of either sense, which are left reversed where needed. IER: 256 one is not closed. */
-QOR_API void nrtkbiu(const int32_t* options, int32_t* first, int32_t* last, const int32_t* operation, const int32_t* na, const int32_t* nb, double* tmat, int32_t* icer, int32_t* ityp, int32_t* count, int32_t* bounds, int64_t* bounds_index, int32_t* bounds_handle, int32_t* bounds_capacity, int32_t* total, double* result_tmat, int32_t* result_icer, int32_t* result_ityp, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* relations, int32_t* ier);
+QOR_API void nrtkbiu(const int32_t* options, int32_t* first, int32_t* last, const int32_t* operation, const int32_t* na,
+                     const int32_t* nb, double* tmat, int32_t* icer, int32_t* ityp, int32_t* count, int32_t* bounds,
+                     int64_t* bounds_index, int32_t* bounds_handle, int32_t* bounds_capacity, int32_t* total,
+                     double* result_tmat, int32_t* result_icer, int32_t* result_ityp, int64_t* idx, int32_t* handles,
+                     int32_t* capacity, int32_t* relations, int32_t* ier);
 /**
  * Where two contours in a growable side table meet twice at one vertex, cuts the elements back to the other contour.
  * `changed` counts the cuts. The tolerances are those of the tolerance table; `tolerances` is not read.
  */
-QOR_API void nrtkbr(const double* tolerances, int32_t* na, int32_t* nb, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* changed, int32_t* ier);
+QOR_API void nrtkbr(const double* tolerances, int32_t* na, int32_t* nb, double* tmat, int32_t* icer, int32_t* ityp,
+                    int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* changed, int32_t* ier);
 /**
  * The same for one side, from the pair's intersection records; it is their first side in mode 1 and their second in
  * mode 2. Adds to `changed`. IER: 311 mode.
  */
-QOR_API void nrtkbl(const int32_t* mode, const double* tolerances, const int32_t* count, const double* records, const void* work, const int32_t* n, double* tmat, int32_t* icer, const int32_t* other_n, const double* other_tmat, const int32_t* other_icer, int32_t* changed, int32_t* ier);
+QOR_API void nrtkbl(const int32_t* mode, const double* tolerances, const int32_t* count, const double* records,
+                    const void* work, const int32_t* n, double* tmat, int32_t* icer, const int32_t* other_n,
+                    const double* other_tmat, const int32_t* other_icer, int32_t* changed, int32_t* ier);
 /**
  * Stores a contour set as rows with link records. ITYP names each element's source: i of A, -j of B, or 0. `outer` is
  * the contour that holds another, or 0. IER: 313 negative total, and those of nrtcbv and nrtlbu.
  */
-QOR_API void nrtlbt(const int32_t* planes, const int32_t* sense_a, const int32_t* number_a, const int32_t* type, const int32_t* sense_b, const int32_t* number_b, const double* value, const int32_t* nc, const int32_t* bounds, const int32_t* total, const double* tmat, const int32_t* icer, const int32_t* ityp, int32_t* count, int32_t* numbers, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* outer, int32_t* ier);
+QOR_API void nrtlbt(const int32_t* planes, const int32_t* sense_a, const int32_t* number_a, const int32_t* type,
+                    const int32_t* sense_b, const int32_t* number_b, const double* value, const int32_t* nc,
+                    const int32_t* bounds, const int32_t* total, const double* tmat, const int32_t* icer,
+                    const int32_t* ityp, int32_t* count, int32_t* numbers, int64_t* index, int32_t* handle,
+                    int32_t* capacity, int32_t* outer, int32_t* ier);
 /**
  * Completes an open row that has its keys, with the attributes of its sources. IER: 228 ITYP beyond a source, 306 ITYP
  * below 0 in an offset, 314 an optional attribute is written already.
  */
-QOR_API void nrtlbu(const int32_t* planes, const int32_t* number_a, const int32_t* type, const int32_t* number_b, const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* ityp, int32_t* ier);
+QOR_API void nrtlbu(const int32_t* planes, const int32_t* number_a, const int32_t* type, const int32_t* number_b,
+                    const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* ityp, int32_t* ier);
 /**
  * Checks a link record: result `index` of `count` of a boolean (type 1 to 3) or an offset (4, 5; no B, senses 0). IER:
  * 302 type, 304 index, 305 negative `extra_count`, 306 an offset has a B, 315 senses.
  */
-QOR_API void nrtcbv(const int32_t* planes, const int32_t* sense_a, const int32_t* number_a, const int32_t* type, const int32_t* sense_b, const int32_t* number_b, const int32_t* count, const int32_t* index, const int32_t* extra_count, int32_t* ier);
+QOR_API void nrtcbv(const int32_t* planes, const int32_t* sense_a, const int32_t* number_a, const int32_t* type,
+                    const int32_t* sense_b, const int32_t* number_b, const int32_t* count, const int32_t* index,
+                    const int32_t* extra_count, int32_t* ier);
 /**
  * Checks it and writes it as list 19 of the open row, in slots of 8 bytes: two planes, the type as int64_t, two senses,
  * two numbers, count and index, the value of an offset, and then the extras.
  */
-QOR_API void nrtcbl(const int32_t* planes, const int32_t* sense_a, const int32_t* number_a, const int32_t* type, const int32_t* sense_b, const int32_t* number_b, const double* value, const int32_t* count, const int32_t* index, const int32_t* extra_count, const double* extras, int32_t* ier);
+QOR_API void nrtcbl(const int32_t* planes, const int32_t* sense_a, const int32_t* number_a, const int32_t* type,
+                    const int32_t* sense_b, const int32_t* number_b, const double* value, const int32_t* count,
+                    const int32_t* index, const int32_t* extra_count, const double* extras, int32_t* ier);
 
 /**
  * Offsets a stored contour to its left into new rows, the outer one first; mode 2 reverses the others. `corner`: 1
  * arcs, 2 chords where they are close enough. filter[0]: 0 none; 1 or 2 thickens only the elements whose attribute
  * filter[1] is, or is not, filter[2], and then never by less than 0. IER: 303 mode, 310 corner.
  */
-QOR_API void nrtkbo(const int32_t* mode, const int32_t* plane, const int32_t* number, const int32_t* corner, const double* thickness, const int32_t* filter, const void* unused, int32_t* count, int32_t* numbers, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* ier);
+QOR_API void nrtkbo(const int32_t* mode, const int32_t* plane, const int32_t* number, const int32_t* corner,
+                    const double* thickness, const int32_t* filter, const void* unused, int32_t* count,
+                    int32_t* numbers, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* ier);
 /**
  * Thickens the runs of a closed contour whose flags are 1, into a growable contour set. Its indexes and handles are in
  * the order bounds, ITYP, TMAT, ICER, its capacities bounds, elements. IER: 256 every element is flagged.
  */
-QOR_API void nrtkbhe(const double* thickness, const double* tolerance, const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* ityp, const int32_t* flags, double* result_tmat, int32_t* result_icer, int32_t* result_ityp, int32_t* bounds, int32_t* count, int64_t* idx, int32_t* handles, int32_t* capacities, int32_t* ier);
+QOR_API void nrtkbhe(const double* thickness, const double* tolerance, const int32_t* n, const double* tmat,
+                     const int32_t* icer, const int32_t* ityp, const int32_t* flags, double* result_tmat,
+                     int32_t* result_icer, int32_t* result_ityp, int32_t* bounds, int32_t* count, int64_t* idx,
+                     int32_t* handles, int32_t* capacities, int32_t* ier);
 /** Combines such a set with the band round a run of elements. An empty set receives the band. */
-QOR_API void nrtkbhu(const double* half_width, const double* tolerance, const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* ityp, double* result_tmat, int32_t* result_icer, int32_t* result_ityp, int32_t* bounds, int32_t* count, int32_t* changed, int64_t* idx, int32_t* handles, int32_t* capacities, int32_t* ier);
+QOR_API void nrtkbhu(const double* half_width, const double* tolerance, const int32_t* n, const double* tmat,
+                     const int32_t* icer, const int32_t* ityp, double* result_tmat, int32_t* result_icer,
+                     int32_t* result_ityp, int32_t* bounds, int32_t* count, int32_t* changed, int64_t* idx,
+                     int32_t* handles, int32_t* capacities, int32_t* ier);
 
 /**
  * Compares two stored contours; `tolerance` must be at least 0.8 of the point tolerance. Mode 1: `d` the least
@@ -152,41 +189,51 @@ QOR_API void nrtkbhu(const double* half_width, const double* tolerance, const in
  * they meet, `d` the ratio of their lengths. Mode 3: `d` the least distance of A to the left of B, at most the point
  * tolerance, with its `points`. Mode 4: `results` whether B lies in A, and A in B.
  */
-QOR_API void nrtad2n(const int32_t* mode, const int32_t* planes, const int32_t* numbers, const double* tolerance, double* d, double* points, int32_t* results, int32_t* ier);
+QOR_API void nrtad2n(const int32_t* mode, const int32_t* planes, const int32_t* numbers, const double* tolerance,
+                     double* d, double* points, int32_t* results, int32_t* ier);
 /**
  * Samples A every `step` and lists the samples within `reach` + `margin` of B, or else the closest pair. A record is 7
  * slots: the kind as int64_t (0 sample, 4 closest pair), then x, y and W on A and on B. `descriptor` is the handle,
  * index, capacity and count of a temporary array. IER: 256 unless 0 < reach < step.
  */
-QOR_API void nrtad2d(const double* reach, const double* step, const int32_t* planes, const int32_t* numbers, const double* margin, double* origin, int64_t* descriptor, int32_t* ier);
+QOR_API void nrtad2d(const double* reach, const double* step, const int32_t* planes, const int32_t* numbers,
+                     const double* margin, double* origin, int64_t* descriptor, int32_t* ier);
 /**
  * Mode 1: `reals` the length, results[0] whether it is closed. Mode 4: results[0] the orientation. Modes 2 and 3: x, y
  * and W of the middles of the longest segments or elements, in a new temporary array from the origin `reals`, of which
  * `results` gives the handle, index, capacity and count.
  */
-QOR_API void nrtannu(const int32_t* mode, const int32_t* plane, const int32_t* number, int64_t* results, double* reals, int32_t* ier);
+QOR_API void nrtannu(const int32_t* mode, const int32_t* plane, const int32_t* number, int64_t* results, double* reals,
+                     int32_t* ier);
 /**
  * Intersects a side with a stored contour into a list as that of ncsint. Mode 1 takes all stored elements; mode 2 only
  * those whose attribute filter[0] is filter[1], and its W counts only them.
  */
-QOR_API void nrtacin(const int32_t* mode, const int32_t* filter, const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* plane, const int32_t* number, int32_t* counts, double* records, int32_t* flags, int64_t* blocks, int32_t* ier);
+QOR_API void nrtacin(const int32_t* mode, const int32_t* filter, const int32_t* n, const double* tmat,
+                     const int32_t* icer, const int32_t* plane, const int32_t* number, int32_t* counts, double* records,
+                     int32_t* flags, int64_t* blocks, int32_t* ier);
 /** Copies the first run of elements whose code 15 is 1 into two new work arrays. IER: 256 there is none. */
-QOR_API void nrtafp(const int32_t* plane, const int32_t* number, const double* gap, int32_t* n, double* tmat, int32_t* icer, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* closed, int32_t* ier);
+QOR_API void nrtafp(const int32_t* plane, const int32_t* number, const double* gap, int32_t* n, double* tmat,
+                    int32_t* icer, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* closed, int32_t* ier);
 /**
  * Fills the zeros of code 15 from their neighbours. `result`: 1 all flags are 1, 0 none is, -1 the contour was stored
  * again for each run of 1s with that run alone flagged, and a new work array holds the numbers.
  */
-QOR_API void nrtabsh(const int32_t* plane, const int32_t* number, int32_t* result, int32_t* count, int32_t* numbers, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* ier);
+QOR_API void nrtabsh(const int32_t* plane, const int32_t* number, int32_t* result, int32_t* count, int32_t* numbers,
+                     int64_t* index, int32_t* handle, int32_t* capacity, int32_t* ier);
 /**
  * Mode 1: `d` the distance of the point `input`, `reals` x, y and W of its foot. Mode 3: the point at the W `input`.
  * Modes 2, 5, 6: the tangent there, at a corner (`integer` 1) the bisector, the one before, the one after. Mode 4:
  * `integer` -1 the point is inside, 0 on the contour, 1 outside.
  */
-QOR_API void nrtprpt(const int32_t* mode, const double* input, const int32_t* plane, const int32_t* number, double* d, int32_t* integer, double* reals, int32_t* ier);
+QOR_API void nrtprpt(const int32_t* mode, const double* input, const int32_t* plane, const int32_t* number, double* d,
+                     int32_t* integer, double* reals, int32_t* ier);
 /** The nearest of `n` stored contours; the later of two that are as near. `mode` must be 1 (else 228). */
-QOR_API void nrtkbfo(const int32_t* mode, const int32_t* plane, const double* xy, const int32_t* n, const int32_t* numbers, int32_t* nearest, int32_t* ier);
+QOR_API void nrtkbfo(const int32_t* mode, const int32_t* plane, const double* xy, const int32_t* n,
+                     const int32_t* numbers, int32_t* nearest, int32_t* ier);
 /** The distance to a stored contour, and code 15 of its nearest element. */
-QOR_API void nrtproj(const int32_t* plane, const int32_t* number, const double* xy, double* d, int32_t* value, int32_t* ier);
+QOR_API void nrtproj(const int32_t* plane, const int32_t* number, const double* xy, double* d, int32_t* value,
+                     int32_t* ier);
 /**
  * Stores a huge rectangle on the left of the line x, y, dx, dy. `mode` must be 1. IER: 256 also for a null direction.
  */
@@ -198,26 +245,37 @@ QOR_API void nrtkdpl(const int32_t* mode, const int32_t* plane, const double* li
  * The unit tangents of a side before and after W, and their bisector; those that do not exist are not written. `kind`:
  * 1 end of an open side, 2 its start, 3 inside, 4 cusp. IER: 1 W before the start, 2 beyond the end.
  */
-QOR_API void nrttdt(const double* w, const int32_t* n, const double* tmat, const int32_t* icer, double* before, double* after, double* bisector, int32_t* corner, int32_t* kind, int32_t* ier);
+QOR_API void nrttdt(const double* w, const int32_t* n, const double* tmat, const int32_t* icer, double* before,
+                    double* after, double* bisector, int32_t* corner, int32_t* kind, int32_t* ier);
 /**
  * Two tangent arcs from A to B, with unit tangents there, whose centres lie on a line through the guide point. They
  * turn by less than a full turn in mode 1 and by more in mode 2. A clockwise arc has a negative radius (see nrttft).
  * `tolerances`: length, angle, least curvature. IER: 220 to 223 an arc degenerates, 224 mode, 225 there are none.
  */
-QOR_API void nrttxt(const int32_t* mode, const double* a, const double* tangent_a, const double* b, const double* tangent_b, const double* guide, const double* tolerances, int32_t* count, double* tmat, int32_t* icer, int32_t* ier);
+QOR_API void nrttxt(const int32_t* mode, const double* a, const double* tangent_a, const double* b,
+                    const double* tangent_b, const double* guide, const double* tolerances, int32_t* count,
+                    double* tmat, int32_t* icer, int32_t* ier);
 /**
  * As nrttxt in mode 1; but between equal tangents the elements meet in the middle, and are segments when nearly
  * straight.
  */
-QOR_API void nrtttp(const double* a, const double* tangent_a, const double* b, const double* tangent_b, const double* guide, const double* tolerances, int32_t* count, double* tmat, int32_t* icer, int32_t* ier);
+QOR_API void nrtttp(const double* a, const double* tangent_a, const double* b, const double* tangent_b,
+                    const double* guide, const double* tolerances, int32_t* count, double* tmat, int32_t* icer,
+                    int32_t* ier);
 /**
  * That biarc in normal form, if it follows the span of the `m` points within `deviation`. `ends` and `tangents` hold
  * those of A and then of B. Mode 1 gives the mean and spread of the deviations, mode 2 zeros. IER: 230 kinds (give 3,
  * 3), 233 span, 239 mode.
  */
-QOR_API void nrttt32(const int32_t* mode, const int32_t* span, const double* ends, const int32_t* kinds, const double* tangents, const double* guide, const int32_t* m, const double* xy, const double* deviation, const double* tolerances, int32_t* count, double* tmat, int32_t* icer, int32_t* point_numbers, int32_t* ok, double* statistics, int32_t* ier);
+QOR_API void nrttt32(const int32_t* mode, const int32_t* span, const double* ends, const int32_t* kinds,
+                     const double* tangents, const double* guide, const int32_t* m, const double* xy,
+                     const double* deviation, const double* tolerances, int32_t* count, double* tmat, int32_t* icer,
+                     int32_t* point_numbers, int32_t* ok, double* statistics, int32_t* ier);
 /** The best such transition between two W of a fitted contour, whose elements start at the points `start_points`. */
-QOR_API void nrtl4m(const double* w, const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* start_points, const int32_t* m, const double* xy, const double* deviation, const double* tolerances, int32_t* count, double* result_tmat, int32_t* result_icer, int32_t* point_numbers, int32_t* ok, int32_t* ier);
+QOR_API void nrtl4m(const double* w, const int32_t* n, const double* tmat, const int32_t* icer,
+                    const int32_t* start_points, const int32_t* m, const double* xy, const double* deviation,
+                    const double* tolerances, int32_t* count, double* result_tmat, int32_t* result_icer,
+                    int32_t* point_numbers, int32_t* ok, int32_t* ier);
 
 /* ---- Polyline fitting ---- */
 

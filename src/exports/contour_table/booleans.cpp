@@ -60,7 +60,9 @@ Derivation derivation(const int32_t* planes, const int32_t* sense_a, const int32
 
 }  // namespace
 
-void nrtkbt(const int32_t* options, int32_t* planes, const int32_t* sense_a, const int32_t* number_a, const int32_t* operation, const int32_t* sense_b, const int32_t* number_b, int32_t* count, int32_t* numbers, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* relations, int32_t* ier) {
+void nrtkbt(const int32_t* options, int32_t* planes, const int32_t* sense_a, const int32_t* number_a,
+            const int32_t* operation, const int32_t* sense_b, const int32_t* number_b, int32_t* count, int32_t* numbers,
+            int64_t* index, int32_t* handle, int32_t* capacity, int32_t* relations, int32_t* ier) {
   *count = 0;
   report(ier, [&] {
     const BooleanOperation op{*operation};
@@ -75,18 +77,25 @@ void nrtkbt(const int32_t* options, int32_t* planes, const int32_t* sense_a, con
     if (options[3] == same_plane) planes[1] = planes[0];
     const Operand a{{planes[0], *number_a}, OrientationCode{*sense_a}};
     const Operand b{{planes[1], *number_b}, OrientationCode{*sense_b}};
-    NumberList{count, numbers, index, handle, capacity}.receive(combine_stored(a, op, b, build_for(op, options), found));
+    NumberList{count, numbers, index, handle, capacity}.receive(
+        combine_stored(a, op, b, build_for(op, options), found));
   });
 }
 
-void nrtkbu(const int32_t* options, int32_t* first, int32_t* last, const int32_t* operation, const int32_t* na, const int32_t* nb, double* tmat, int32_t* icer, int32_t* ityp, int32_t* count, int32_t* bounds, int64_t* bounds_index, int32_t* bounds_handle, int32_t* bounds_capacity, int32_t* total, double* result_tmat, int32_t* result_icer, int32_t* result_ityp, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* relations, int32_t* ier) {
+void nrtkbu(const int32_t* options, int32_t* first, int32_t* last, const int32_t* operation, const int32_t* na,
+            const int32_t* nb, double* tmat, int32_t* icer, int32_t* ityp, int32_t* count, int32_t* bounds,
+            int64_t* bounds_index, int32_t* bounds_handle, int32_t* bounds_capacity, int32_t* total,
+            double* result_tmat, int32_t* result_icer, int32_t* result_ityp, int64_t* idx, int32_t* handles,
+            int32_t* capacity, int32_t* relations, int32_t* ier) {
   *first = 1;
-  *last = *count = *total = 0;
+  *last = *count = *total = *bounds_handle = *bounds_capacity = *capacity = 0;
+  std::fill_n(handles, 3, 0);
   report(ier, [&] {
     GrowableContourSet result{{borrow(bounds, bounds_index, bounds_handle), borrow(result_ityp, &idx[2], &handles[2]),
                                borrow(result_tmat, &idx[0], &handles[0]), borrow(result_icer, &idx[1], &handles[1])},
-                              last, bounds_capacity, capacity};
-    result.release();
+                              last,
+                              bounds_capacity,
+                              capacity};
     ScopeExit release{[&] { result.release(); }};
     const BooleanOperation op{*operation};
     const Pair pair{*na, *nb, tmat, icer, ityp};
@@ -99,17 +108,24 @@ void nrtkbu(const int32_t* options, int32_t* first, int32_t* last, const int32_t
   });
 }
 
-void nrtkbiu(const int32_t* options, int32_t* first, int32_t* last, const int32_t* operation, const int32_t* na, const int32_t* nb, double* tmat, int32_t* icer, int32_t* ityp, int32_t* count, int32_t* bounds, int64_t* bounds_index, int32_t* bounds_handle, int32_t* bounds_capacity, int32_t* total, double* result_tmat, int32_t* result_icer, int32_t* result_ityp, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* relations, int32_t* ier) {
+void nrtkbiu(const int32_t* options, int32_t* first, int32_t* last, const int32_t* operation, const int32_t* na,
+             const int32_t* nb, double* tmat, int32_t* icer, int32_t* ityp, int32_t* count, int32_t* bounds,
+             int64_t* bounds_index, int32_t* bounds_handle, int32_t* bounds_capacity, int32_t* total,
+             double* result_tmat, int32_t* result_icer, int32_t* result_ityp, int64_t* idx, int32_t* handles,
+             int32_t* capacity, int32_t* relations, int32_t* ier) {
   *count = *total = 0;
   report(ier, [&] {
     const Pair pair{*na, *nb, tmat, icer, ityp};
     orient_for(BooleanOperation{*operation}, pair.a, pair.b);
   });
-  if (*ier == 0) nrtkbu(options, first, last, operation, na, nb, tmat, icer, ityp, count, bounds, bounds_index, bounds_handle, bounds_capacity, total, result_tmat, result_icer, result_ityp, idx, handles, capacity, relations, ier);
+  if (*ier == 0)
+    nrtkbu(options, first, last, operation, na, nb, tmat, icer, ityp, count, bounds, bounds_index, bounds_handle,
+           bounds_capacity, total, result_tmat, result_icer, result_ityp, idx, handles, capacity, relations, ier);
   error_trail().record(Error{*ier}, "NRTKBIU  ");
 }
 
-void nrtkbr(const double* /*tolerances*/, int32_t* na, int32_t* nb, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* changed, int32_t* ier) {
+void nrtkbr(const double* /*tolerances*/, int32_t* na, int32_t* nb, double* tmat, int32_t* icer, int32_t* ityp,
+            int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* changed, int32_t* ier) {
   *changed = 0;
   report(ier, [&] {
     if (*na < 0 || *nb < 0) fail(Error::bad_argument);
@@ -119,35 +135,55 @@ void nrtkbr(const double* /*tolerances*/, int32_t* na, int32_t* nb, double* tmat
   });
 }
 
-void nrtkbl(const int32_t* mode, const double* /*tolerances*/, const int32_t* count, const double* records, const void* /*work*/, const int32_t* n, double* tmat, int32_t* icer, const int32_t* other_n, const double* other_tmat, const int32_t* other_icer, int32_t* changed, int32_t* ier) {
+void nrtkbl(const int32_t* mode, const double* /*tolerances*/, const int32_t* count, const double* records,
+            const void* /*work*/, const int32_t* n, double* tmat, int32_t* icer, const int32_t* other_n,
+            const double* other_tmat, const int32_t* other_icer, int32_t* changed, int32_t* ier) {
   report(ier, [&] {
     if (*mode != first_side && *mode != second_side) fail(operation_error::bad_option);
     const std::vector<int32_t> no_flags(std::max(*count, 0));
     const auto meetings = read_records(*count, records, no_flags.data());
-    *changed += clean_close_meetings({*n, tmat, icer}, {*other_n, other_tmat, other_icer}, *mode == first_side ? meetings : with_sides_exchanged(meetings));
+    *changed += clean_close_meetings({*n, tmat, icer}, {*other_n, other_tmat, other_icer},
+                                     *mode == first_side ? meetings : with_sides_exchanged(meetings));
   });
 }
 
-void nrtlbt(const int32_t* planes, const int32_t* sense_a, const int32_t* number_a, const int32_t* type, const int32_t* sense_b, const int32_t* number_b, const double* value, const int32_t* nc, const int32_t* bounds, const int32_t* total, const double* tmat, const int32_t* icer, const int32_t* ityp, int32_t* count, int32_t* numbers, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* outer, int32_t* ier) {
+void nrtlbt(const int32_t* planes, const int32_t* sense_a, const int32_t* number_a, const int32_t* type,
+            const int32_t* sense_b, const int32_t* number_b, const double* value, const int32_t* nc,
+            const int32_t* bounds, const int32_t* total, const double* tmat, const int32_t* icer, const int32_t* ityp,
+            int32_t* count, int32_t* numbers, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* outer,
+            int32_t* ier) {
   *count = *nc;
   *outer = 0;
   report(ier, [&] {
     if (*total < 0) fail(operation_error::negative_element_count, "NRTLBT  ");
     if (*total == 0) return;
-    const ResultRows rows = store_results(derivation(planes, sense_a, number_a, type, sense_b, number_b, *value), {*nc, bounds, tmat, icer, ityp});
+    const ResultRows rows = store_results(derivation(planes, sense_a, number_a, type, sense_b, number_b, *value),
+                                          {*nc, bounds, tmat, icer, ityp});
     NumberList{count, numbers, index, handle, capacity}.receive(rows.numbers);
     *outer = rows.outer;
   });
 }
 
-void nrtlbu(const int32_t* planes, const int32_t* number_a, const int32_t* type, const int32_t* number_b, const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* ityp, int32_t* ier) {
-  report(ier, [&] { write_result({LinkType{*type}, {planes[0], *number_a}, {planes[1], *number_b}}, {*n, tmat, icer, ityp}); });
+void nrtlbu(const int32_t* planes, const int32_t* number_a, const int32_t* type, const int32_t* number_b,
+            const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* ityp, int32_t* ier) {
+  report(ier, [&] {
+    write_result({LinkType{*type}, {planes[0], *number_a}, {planes[1], *number_b}}, {*n, tmat, icer, ityp});
+  });
 }
 
-void nrtcbv(const int32_t* planes, const int32_t* sense_a, const int32_t* number_a, const int32_t* type, const int32_t* sense_b, const int32_t* number_b, const int32_t* count, const int32_t* index, const int32_t* extra_count, int32_t* ier) {
-  report(ier, [&] { check_link({derivation(planes, sense_a, number_a, type, sense_b, number_b), *count, *index}, *extra_count); });
+void nrtcbv(const int32_t* planes, const int32_t* sense_a, const int32_t* number_a, const int32_t* type,
+            const int32_t* sense_b, const int32_t* number_b, const int32_t* count, const int32_t* index,
+            const int32_t* extra_count, int32_t* ier) {
+  report(ier, [&] {
+    check_link({derivation(planes, sense_a, number_a, type, sense_b, number_b), *count, *index}, *extra_count);
+  });
 }
 
-void nrtcbl(const int32_t* planes, const int32_t* sense_a, const int32_t* number_a, const int32_t* type, const int32_t* sense_b, const int32_t* number_b, const double* value, const int32_t* count, const int32_t* index, const int32_t* extra_count, const double* extras, int32_t* ier) {
-  report(ier, [&] { write_link({derivation(planes, sense_a, number_a, type, sense_b, number_b, *value), *count, *index}, *extra_count, extras); });
+void nrtcbl(const int32_t* planes, const int32_t* sense_a, const int32_t* number_a, const int32_t* type,
+            const int32_t* sense_b, const int32_t* number_b, const double* value, const int32_t* count,
+            const int32_t* index, const int32_t* extra_count, const double* extras, int32_t* ier) {
+  report(ier, [&] {
+    write_link({derivation(planes, sense_a, number_a, type, sense_b, number_b, *value), *count, *index}, *extra_count,
+               extras);
+  });
 }
