@@ -29,5 +29,27 @@ TEST(BooleanSweep, CoincidenceUpToRounding) {
   expect_all_right(set_askew(rounded_grid_pairs(random, 400), random));
 }
 
+/// The second contour of each pair moved by up to `noise` each way, far less than the point tolerance.
+std::vector<ShapePair> disturbed(std::vector<ShapePair> pairs, double noise, Random& random) {
+  for (ShapePair& pair : pairs) pair.b = translated(pair.b, random.point(-noise, noise));
+  return pairs;
+}
+
+TEST(BooleanSweep, CornersThatNearlyCoincide) {
+  Random random{5};
+  expect_all_right(disturbed(sharp_grid_pairs(random), 5e-5, random));
+}
+
+TEST(BooleanSweep, TangentsThatNearlyTouchAreRightOrRefused) {
+  Random random{6};
+  int refused = 0;
+  for (const ShapePair& pair : disturbed(rounded_grid_pairs(random, 300), 1e-5, random)) {
+    const std::string fault = fault_in(combine_by_zone, pair);
+    EXPECT_THAT(fault, testing::AnyOf("", testing::EndsWith("fails"))) << "A " << pair.a << "\nB " << pair.b;
+    refused += !fault.empty();
+  }
+  EXPECT_LT(refused, 100);
+}
+
 }  // namespace
 }  // namespace qor::test

@@ -11,6 +11,7 @@ namespace {
 
 constexpr double pitch = 10;
 constexpr double on_contour = 1e-6;
+constexpr double no_width = 1e-11;  ///< rounding; a true sliver may be only a little wider
 /// Results may be off by the point tolerance, 0.001, along their whole length.
 constexpr double widest_gap = 0.002;
 constexpr double area_tolerance = 0.05;
@@ -89,7 +90,7 @@ std::vector<Probe> probes_over(const ShapePair& pair) {
 std::string fault_in(const std::vector<Shape>& result, Operation operation, const std::vector<Probe>& probes) {
   for (const Shape& contour : result) {
     if (contour.n == 0 || !(largest_gap(contour) < widest_gap)) return "is not closed";
-    if (std::abs(signed_area(contour)) < on_contour) return "has a contour without area";
+    if (std::abs(signed_area(contour)) < no_width * length(contour)) return "has a contour without area";
   }
   const auto is_right = [&](const Probe& probe) {
     return contains(result, probe.point) == probe.belongs_to(operation);

@@ -76,10 +76,10 @@ void Assembly::store_uncrossed(ContourSetView contours, const HitCounts& hits) {
   }
 }
 
-// Ends because every step uses up a record.
+// Ends because every step uses up a record. One that an earlier chain has used still bars the way: to go past it would
+// put a stretch of contour into the result twice.
 void Assembly::follow_chain(CrossingList& records, int first, int last, const Operands& operands) {
   chain_.clear();
-  std::vector<int> used;
   int number = first;
   do {
     const CrossingRecord& from = records[number];
@@ -87,10 +87,8 @@ void Assembly::follow_chain(CrossingList& records, int first, int last, const Op
     if (number == 0) fail(engine_status::undecided);
     CrossingRecord& to = records[number];
     to.drop();
-    used.push_back(number);
     chain_.push_back({from.departure, from.point, to.arrival, to.point});
   } while (number != last);
-  for (const int stored : used) records[stored].state = RecordState::stored;
 }
 
 void Assembly::store_chain(const Operands& operands) {

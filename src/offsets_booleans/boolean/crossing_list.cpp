@@ -57,10 +57,8 @@ int CrossingList::next_in_run(int number, ElementRange contour) const {
   return number;
 }
 
-// Stored records are stepped over, which spares a compaction of the list after every chain.
 int CrossingList::first_arrival_from(double w, ElementRange contour) const {
-  auto found = std::partition_point(begin(), end(), [&](const auto& record) { return record.arrival.w < w; });
-  while (found != end() && found->state == RecordState::stored) ++found;
+  const auto found = std::partition_point(begin(), end(), [&](const auto& record) { return record.arrival.w < w; });
   return found != end() && found->arrival.element() <= contour.last ? static_cast<int>(found - begin()) + 1 : 0;
 }
 

@@ -34,10 +34,9 @@ struct Place {
 
 enum class RecordState {
   open,
-  dropped,  ///< or used by the chain that is being closed
+  dropped,  ///< or used by a chain
   merged,   ///< the joint of two overlaps that have become one
   paired,
-  stored,  ///< used by an earlier chain
 };
 
 struct CrossingRecord {

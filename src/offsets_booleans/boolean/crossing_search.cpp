@@ -49,11 +49,18 @@ struct NumberedElement {
   Element element;
 };
 
-CrossingRecord record_of(const IntersectionPoint& hit, const NumberedElement& a, const NumberedElement& b) {
+CrossingRecord record_of(const IntersectionPoint& hit, const NumberedElement& a, const NumberedElement& b,
+                         Magnification magnification) {
   const bool by_distance = a.element.code >= ICER_ARC && b.element.code <= ICER_CORNER_ARC;
+  const auto vertex_of = [&](const Element& element, double t) {
+    if (by_distance) return vertex_by_distance(hit.point, element);
+    // The ends of an overlap are not snapped, yet must agree with the crossings that are found at the same vertex.
+    const AtVertex vertex = vertex_by_parameter(t);
+    return vertex == AtVertex::no && magnification == Magnification::none ? vertex_by_distance(hit.point, element)
+                                                                          : vertex;
+  };
   const auto place_on = [&](const NumberedElement& on, double t, double angle) {
-    return Place{on.number + within_margins(t), on.element.is_segment() ? 0 : angle,
-                 by_distance ? vertex_by_distance(hit.point, on.element) : vertex_by_parameter(t)};
+    return Place{on.number + within_margins(t), on.element.is_segment() ? 0 : angle, vertex_of(on.element, t)};
   };
   return {place_on(a, hit.t1, hit.value1), place_on(b, hit.t2, hit.value2), hit.point};
 }
@@ -63,10 +70,11 @@ void add_records(const NumberedElement& a, const NumberedElement& b, Magnificati
   const ElementIntersection meeting = meeting_of(a.element, b.element, magnification);
   const auto& [first, second] = meeting.points;
   for (const IntersectionPoint& hit : meeting) {
+    const CrossingRecord record = record_of(hit, a, b, magnification);
     if (meeting.is_overlap()) {
-      records.push_overlap_end(record_of(hit, a, b), (first.t1 - second.t1) * (first.t2 - second.t2) < 0);
+      records.push_overlap_end(record, (first.t1 - second.t1) * (first.t2 - second.t2) < 0);
     } else {
-      records.push_back(record_of(hit, a, b));
+      records.push_back(record);
     }
   }
 }
