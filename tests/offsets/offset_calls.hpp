@@ -5,8 +5,25 @@
 
 #include "qor/offsets_booleans.h"
 #include "support/caller.hpp"
+#include "support/shapes.hpp"
 
 namespace qor::test {
+
+/// A square of 100 with a chamber of 60, which a mouth 10 wide connects with the outside.
+inline Shape flask() {
+  return polygon({{0, 0},
+                  {100, 0},
+                  {100, 100},
+                  {55, 100},
+                  {55, 80},
+                  {80, 80},
+                  {80, 20},
+                  {20, 20},
+                  {20, 80},
+                  {45, 80},
+                  {45, 100},
+                  {0, 100}});
+}
 
 /// What an offset gave.
 struct Offset {

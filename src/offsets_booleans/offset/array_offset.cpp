@@ -24,11 +24,11 @@ Contour raw_offset_of(SideView source, const OffsetRule& rule) {
 }
 
 /// Nothing when the cutting stalls. `cleaned` lasts over all attempts.
-std::optional<GrowableContourSet> cut_into_pieces(SideView source, SideView raw, const OffsetRule& rule,
+std::optional<GrowableContourSet> cut_into_pieces(SideView source, Contour piece, const OffsetRule& rule,
                                                   RemainingLoops remaining, bool& cleaned) {
   const SourceClearance clearance{source, rule.distance, rule.corners};
   GrowableContourSet pieces;
-  Contour piece{raw};
+  const Contour raw{rule.corners == CornerFlag::chords ? piece : SideView{}};  // for its corner triangles
   if (!choose_valid_start(clearance, rule.closed, piece)) return pieces;
 
   PassWatch watch;

@@ -1,5 +1,7 @@
 #include "offsets_booleans/offset/corner_joining.hpp"
 
+#include <vector>
+
 #include "kernel/elements/circles.hpp"
 #include "kernel/elements/intersection.hpp"
 #include "kernel/sides/side_editing.hpp"
@@ -8,22 +10,28 @@
 namespace qor::offsets_booleans {
 namespace {
 
-/// Rebuilds the side element by element. `join(joined, after)` appends the joint between the last element of `joined`
-/// and `after`, and may move the ends of both.
+/// `join(before, after, joints)` appends the joint of two elements to `joints`, and may move their ends. All joints are
+/// made first, so that every element of the side has to move only once to let them in.
 template <class Join>
 void join_every_corner(GrowableSideTable& side, bool closed, Join join) {
-  Contour joined;
-  joined.reserve(2 * int64_t{side.size()});
-  for (Element element : side) {
-    if (!joined.empty()) join(joined, element);
-    joined.push_back(element);
+  Contour joints;
+  std::vector<int> joints_before(side.size() + 1);  // entry i counts those that precede element i
+  for (int i = 1; i <= side.size(); ++i) {
+    joints_before[i] = joints.size();
+    if (i == side.size() && !closed) break;
+    Element before = side[i];
+    Element after = side[side.next(i)];
+    join(before, after, joints);
+    side.set_row(i, before);
+    side.set_row(side.next(i), after);
   }
-  if (closed && !joined.empty()) {
-    Element first = joined.front();
-    join(joined, first);
-    joined.set(1, first);
+
+  int i = side.size();
+  side.resize(side.size() + joints.size());
+  for (int waiting = joints.size(); waiting > 0; --i) {
+    for (; waiting > joints_before[i]; --waiting) side.set(i + waiting, joints[waiting]);
+    side.set(i + waiting, side[i]);
   }
-  side.assign(joined);
 }
 
 /// Makes a tangent along an axis exact, so that the joints of upright parts are.
@@ -37,15 +45,17 @@ Vec2 snapped_to_axes(Vec2 tangent) {
   return {snapped(tangent.x), snapped(tangent.y)};
 }
 
-/// One corner of the side engine: the last element of `joined` and the one that is to follow it.
+/// One corner of the side engine.
 class SideJoint {
  public:
-  SideJoint(Contour& joined, Element& after, Segment gap, const OffsetRule& rule, const JoinOptions& options)
-      : joined_{joined},
+  SideJoint(Element& before, Element& after, Segment gap, Contour& joints, const OffsetRule& rule,
+            const JoinOptions& options)
+      : before_{before},
         after_{after},
+        joints_{joints},
         rule_{rule},
         options_{options},
-        corner_{joined.back(), after, gap, snapped_to_axes(source_tangent(joined.back(), End::end, tol(TOL_POINT))),
+        corner_{before, after, gap, snapped_to_axes(source_tangent(before, End::end, tol(TOL_POINT))),
                 snapped_to_axes(source_tangent(after, End::start, tol(TOL_POINT)))} {}
 
   void make() {
@@ -58,10 +68,9 @@ class SideJoint {
   }
 
  private:
-  void insert(const Element& joint) { append_elements(joined_, joint.with_attribute(options_.attribute)); }
+  void insert(const Element& joint) { append_elements(joints_, joint.with_attribute(options_.attribute)); }
   void insert_segment(Point from, Point to) { insert({Segment{from, to}, ICER_JOIN_SEGMENT}); }
-  void reshape_before(const Element& shape) { joined_.set_row(joined_.size(), shape); }
-  void move_end_of_before(Point p) { reshape_before(corner_.before.with(Segment{corner_.before.segment().start, p})); }
+  void move_end_of_before(Point p) { before_ = before_.with(Segment{before_.segment().start, p}); }
   void move_start_of_after(Point p) { after_ = after_.with(Segment{p, after_.segment().end}); }
 
   void bridge() {
@@ -69,12 +78,12 @@ class SideJoint {
     const bool is_small = squared_distance(end, start) < 4 * tol(TOL_POINT_SQ);
     if (!options_.absorb_small_gaps || !is_small) {
       insert_segment(end, start);
-    } else if (!corner_.before.is_arc()) {
+    } else if (!before_.is_arc()) {
       move_end_of_before(start);
     } else if (!after_.is_arc()) {
       move_start_of_after(end);
     } else {
-      reshape_before(with_end_moved(corner_.before.arc(), End::end, start, 5 * tol(TOL_POINT)));
+      before_ = before_.with(with_end_moved(before_.arc(), End::end, start, 5 * tol(TOL_POINT)));
     }
   }
 
@@ -82,24 +91,27 @@ class SideJoint {
     const auto line_of = [](const Element& element, Point end, Vec2 tangent) {
       return element.is_arc() ? Segment{end, end + tol(TOL_INFINITE) * tangent} : element.segment();
     };
-    const ElementIntersection crossing =
-        intersect_extended(line_of(corner_.before, corner_.gap.start, corner_.arriving),
-                           line_of(after_, corner_.gap.end, corner_.leaving));
+    const ElementIntersection crossing = intersect_extended(line_of(before_, corner_.gap.start, corner_.arriving),
+                                                            line_of(after_, corner_.gap.end, corner_.leaving));
     if (crossing.kind != IntersectionKind::one_point) return bridge();
 
     const IntersectionPoint& tip = crossing.points[0];
     const bool in_place = options_.lengthen_segments && rule_.corners == CornerFlag::chords;
-    if (corner_.before.is_arc() || tip.value1 > 1) {
-      in_place && !corner_.before.is_arc() ? move_end_of_before(tip.point)
-                                           : insert_segment(corner_.gap.start, tip.point);
+    if (before_.is_arc() || (tip.value1 > 1 && !in_place)) {
+      insert_segment(corner_.gap.start, tip.point);
+    } else if (tip.value1 > 1) {
+      move_end_of_before(tip.point);
     }
-    if (after_.is_arc() || tip.value2 < 0) {
-      in_place && !after_.is_arc() ? move_start_of_after(tip.point) : insert_segment(tip.point, corner_.gap.end);
+    if (after_.is_arc() || (tip.value2 < 0 && !in_place)) {
+      insert_segment(tip.point, corner_.gap.end);
+    } else if (tip.value2 < 0) {
+      move_start_of_after(tip.point);
     }
   }
 
-  Contour& joined_;
+  Element& before_;
   Element& after_;
+  Contour& joints_;
   const OffsetRule& rule_;
   const JoinOptions& options_;
   OffsetCorner corner_;
@@ -108,25 +120,24 @@ class SideJoint {
 }  // namespace
 
 void join_corners(GrowableSideTable& side, const OffsetRule& rule) {
-  join_every_corner(side, rule.closed, [&](Contour& joined, const Element& after) {
-    const Element before = joined.back();
+  join_every_corner(side, rule.closed, [&](const Element& before, const Element& after, Contour& joints) {
     const Segment gap{end_point(before), start_point(after)};
     if (gap.length() < tol(TOL_POINT)) return;
 
     const OffsetCorner corner{before, after, gap, source_tangent(before, End::end, 0),
                               source_tangent(after, End::start, 0)};
     const CornerJoint joint = rounded_joint(corner, rule);
-    if (joint == CornerJoint::rounding_arc) joined.push_back({rounding_arc(corner, rule.distance), ICER_CORNER_ARC});
-    if (joint == CornerJoint::segment) joined.push_back({gap, ICER_JOIN_SEGMENT});
+    if (joint == CornerJoint::rounding_arc) joints.push_back({rounding_arc(corner, rule.distance), ICER_CORNER_ARC});
+    if (joint == CornerJoint::segment) joints.push_back({gap, ICER_JOIN_SEGMENT});
   });
 }
 
 void join_side_corners(GrowableSideTable& side, const OffsetRule& rule, const JoinOptions& options) {
   if (side.size() < 2) return;
-  join_every_corner(side, rule.closed, [&](Contour& joined, Element& after) {
-    const Segment gap{end_point(joined.back()), start_point(after)};
+  join_every_corner(side, rule.closed, [&](Element& before, Element& after, Contour& joints) {
+    const Segment gap{end_point(before), start_point(after)};
     if (squared_norm(gap.vector()) < tol(TOL_POINT_SQ)) return;
-    SideJoint{joined, after, gap, rule, options}.make();
+    SideJoint{before, after, gap, joints, rule, options}.make();
   });
 }
 

@@ -52,7 +52,9 @@ bool cut_raw_offset(SideView source, SideView raw, const OffsetRule& rule, Growa
       return nothing_valid();
     raw = trimmed;
   }
-  Contour started{raw};
+  Contour started;
+  started.reserve(raw.size() + 1);  // the start may split an element
+  started.assign(raw);
   if (!choose_valid_start(clearance, rule.closed, started)) return nothing_valid();
 
   const int size_before = pieces.size();

@@ -11,19 +11,14 @@ namespace qor::offsets_booleans {
 class SourceClearance {
  public:
   SourceClearance(SideView source, double distance, CornerFlag corners = CornerFlag::arcs)
-      : source_{source}, index_{source}, distance_{std::abs(distance)}, corners_{corners} {}
+      : source_{source}, distance_{std::abs(distance)}, corners_{corners} {}
 
   SideView source() const { return source_; }
   /// Without its sign.
   double distance() const { return distance_; }
 
   /// Whether some element of the source lies strictly within `limit` of `p`.
-  bool is_within(Point p, double limit) const {
-    const Box spot = Box::around(p);
-    const auto in_reach = [&](const Box& box) { return box.squared_gap(spot) <= squared(limit); };
-    const auto is_near = [&](int i) { return nearest_point(p, source_[i]).distance < limit; };
-    return index_.find_where(1, source_.size(), in_reach, is_near) != 0;
-  }
+  bool is_within(Point p, double limit) const;
 
   /// Whether `p` may be part of the result. Where corners are joined by chords it must also stay out of the triangles
   /// that the joining segments of `raw` make.
@@ -34,9 +29,11 @@ class SourceClearance {
 
  private:
   SideView source_;
-  BoxIndex index_;
   double distance_;
   CornerFlag corners_;
+  // An offset without loops asks two or three questions, which do not pay for an index.
+  mutable int questions_ = 0;
+  mutable BoxIndex index_;
 };
 
 }  // namespace qor::offsets_booleans

@@ -1,0 +1,269 @@
+// Whole offsets of closed contours, through both engines.
+#include <cmath>
+#include <limits>
+
+#include "offsets/offset_calls.hpp"
+#include "platform/allocation_faults.hpp"
+#include "support/offset_sweep.hpp"
+#include "support/support.hpp"
+
+namespace qor::test {
+namespace {
+
+using testing::AnyOf;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct Engine {
+  const char* name;
+  Offset (*offset)(const Shape&, double distance);
+};
+
+class EitherEngine : public testing::TestWithParam<Engine> {
+ protected:
+  static Offset offset(const Shape& shape, double distance) { return GetParam().offset(shape, distance); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Offset, EitherEngine,
+                         testing::Values(Engine{"nmoff1", [](const Shape& s, double d) { return by_nmoff1(s, d); }},
+                                         Engine{"nroff1", [](const Shape& s, double d) { return by_nroff1(s, d); }}),
+                         [](const auto& engine) { return engine.param.name; });
+
+TEST_P(EitherEngine, GivesTheKnownAreaFromEveryStartAndInBothDirections) {
+  const struct {
+    const char* name;
+    Shape shape;
+    double distance;
+    int pieces;
+    double area;
+  } cases[] = {
+      {"square inwards", square(100), 10, 1, 6400},
+      {"square outwards", square(100), -10, 1, 14000 + 100 * pi},
+      {"square vanishes", square(100), 51, 0, 0},
+      {"notched square", l_shape(100, 50), 10, 1, 4000 - 25 * pi},
+      {"dumbbell parts", dumbbell(40, 20, 10), 10, 2, 2 * (500 - 25 * std::sqrt(3) - 50 * pi / 3)},
+      {"circle", circle(30), 10, 1, 400 * pi},
+      {"circle turns over", circle(30), 40, 0, 0},
+      {"corner arcs shrink to points", rounded_rectangle(100, 60, 10), 10, 1, 80 * 40},
+      {"corner arcs turn over", rounded_rectangle(100, 60, 10), 15, 1, 70 * 30},
+  };
+  for (const auto& c : cases) {
+    for (const double way : {1, -1}) {
+      for (const Shape& shape : every_rotation(way > 0 ? c.shape : reversed(c.shape))) {
+        const Offset result = offset(shape, way * c.distance);
+        EXPECT_EQ(result.ier, 0) << c.name;
+        EXPECT_THAT(result.pieces, HasPiecesOfArea(c.pieces, way * c.area)) << c.name << ", from " << start_of(shape);
+        for (const Shape& piece : result.pieces) EXPECT_THAT(piece.icer, Each(AnyOf(1, 2))) << c.name;
+      }
+    }
+  }
+}
+
+TEST_P(EitherEngine, StaysSoundWhereTheOffsetOnlyTouchesItself) {
+  const Shape round_slot = Pen({0, 0})
+                               .line_to({100, 0})
+                               .line_to({100, 100})
+                               .line_to({60, 100})
+                               .line_to({60, 40})
+                               .arc_to({40, 40}, -pi)
+                               .line_to({40, 100})
+                               .line_to({0, 100})
+                               .close();
+  const Shape nicked =
+      polygon({{0, 0}, {100, 0}, {100.002, 0.002}, {100, 100}, {50, 100}, {49.997, 100.001}, {0, 100}});
+  const struct {
+    const char* name;
+    Shape shape;
+    double distance;
+  } cases[] = {
+      {"slot of twice the distance", u_shape(100, 100, 20, 60), -10},
+      {"walls of twice the distance", u_shape(100, 100, 60, 60), 10},
+      {"teeth of twice the distance", comb(3, 20, 20, 60, 50), 10},
+      {"neck of twice the distance", dumbbell(40, 20, 20), 10},
+      {"strip of twice the distance", rectangle(100, 20), 10},
+      {"slot end of the very radius", round_slot, -10},
+      {"circle of the very radius", circle(10), 10},
+      {"tangent arcs", flower(12), 3},
+      {"tangent arcs that turn over", flower(12), -9},
+      {"very short elements, inwards", nicked, 10},
+      {"very short elements, outwards", nicked, -10},
+  };
+  for (const auto& c : cases) {
+    for (const Shape& shape : every_rotation(c.shape)) {
+      const Offset result = offset(shape, c.distance);
+      EXPECT_EQ(result.ier, 0) << c.name;
+      EXPECT_EQ(fault_of_offset({shape, c.distance}, result.pieces, Holes::dropped), "")
+          << c.name << ", from " << start_of(shape);
+    }
+  }
+}
+
+TEST_P(EitherEngine, IsRightOnRandomContours) {
+  constexpr int count = 1000;
+  const auto faults = faults_in_offset_sweep(count, Holes::dropped, [](const OffsetCase& c) {
+    const Offset result = offset(c.source, c.distance);
+    return result.ier == 0 ? std::optional{result.pieces} : std::nullopt;
+  });
+  EXPECT_THAT(faults, SizeIs(testing::Le(count / 100)));
+  // The method can overlook a small piece, but what it returns must never gouge.
+  EXPECT_THAT(faults, Each(testing::HasSubstr("a missing part")));
+}
+
+TEST_P(EitherEngine, CutsHundredsOfLoops) {
+  const Shape teeth = comb(100, 10, 10, 60, 40);
+  const Offset result = offset(teeth, 8);
+  EXPECT_THAT(result.pieces, ElementsAre(KeepsDistanceFrom(teeth, 8)));
+}
+
+TEST_P(EitherEngine, RefusesCoordinatesThatAreNoNumbers) {
+  Shape broken = l_shape();
+  broken.tmat[7] = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_THAT(offset(broken, 10).ier, AnyOf(23, 31));
+  EXPECT_THAT(offset(l_shape(), std::numeric_limits<double>::infinity()).ier, AnyOf(23, 31));
+}
+
+TEST_P(EitherEngine, ReportsEveryFailedAllocationAndLeavesNothingBehind) {
+  for (int k = 1;; ++k) {
+    fail_allocation(k);
+    const Offset result = offset(dumbbell(), 10);
+    if (allocation_failure_pending()) break;
+    EXPECT_EQ(result.ier, 36) << "allocation " << k;
+    EXPECT_THAT(result.pieces, IsEmpty());
+  }
+}
+
+TEST(OffsetJudge, NoticesEachKindOfFault) {
+  const OffsetCase inwards{square(100), 10};
+  const Shape right = square(80, {10, 10});
+  Shape open = right;
+  --open.n;
+  const auto fault = [&](const std::vector<Shape>& pieces) { return fault_of_offset(inwards, pieces, Holes::kept); };
+  EXPECT_EQ(fault({right}), "");
+  EXPECT_THAT(fault({}), testing::HasSubstr("missing"));
+  EXPECT_THAT(fault({open}), testing::HasSubstr("gap"));
+  EXPECT_THAT(fault({right, right}), testing::HasSubstr("repeated"));
+  EXPECT_THAT(fault({square(80, {10.03, 10})}), testing::HasSubstr("distance"));
+}
+
+TEST(Nmoff1, DropsTheHolesOfACounterClockwiseContourOnly) {
+  EXPECT_THAT(by_nmoff1(flask(), -10).pieces, SizeIs(1));
+  const Shape island = reversed(flask());
+  EXPECT_EQ(fault_of_offset({island, 10}, by_nmoff1(island, 10).pieces, Holes::kept), "");
+}
+
+TEST(Nmoff1, JoinsByChordsWithinTheTolerance) {
+  // At a right angle the rounding arc counts as 0.3 of the distance high.
+  EXPECT_THAT(by_nmoff1(square(100), -10, 2, 3.1).pieces, HasPiecesOfArea(1, 14200));
+  EXPECT_THAT(by_nmoff1(square(100), -10, 2, 2.9).pieces, HasPiecesOfArea(1, 14000 + 100 * pi));
+  EXPECT_THAT(by_nmoff1(square(100), -10, 1, 3.1).pieces, HasPiecesOfArea(1, 14000 + 100 * pi));
+}
+
+TEST(Nmoff1, TakesAnElementWithoutLengthForNoFailure) {
+  const Offset result = by_nmoff1(polygon({{0, 0}, {100, 0}, {100, 0.0005}, {100, 100}}), 10);
+  EXPECT_EQ(result.result, 0);
+  EXPECT_EQ(result.ier, 31);
+  EXPECT_THAT(trail_records(), ElementsAre("RHOFF2 31", "NMOFF1 31"));
+}
+
+TEST(Nmoff1, OffsetsTheNamedContourAndRaisesTheTolerance) {
+  ShapeSet set = set_of({square(10), rounded_rectangle(100, 60, 10)});
+  for (int32_t& code : set.icer) code = code == 1 ? 5 : 4;
+  PieceArrays out;
+  double tolerance = 0;
+  int32_t ier = -1;
+  nmoff1(in(5.0), nullptr, in(1), &tolerance, in(2), set.bounds.data(), set.tmat.data(), set.icer.data(), &out.count,
+         out.bounds, out.tmat, out.icer, out.idx, out.handles, &ier);
+  EXPECT_THAT(out.pieces(), HasPiecesOfArea(1, 90 * 50 - 100 + 25 * pi));
+  EXPECT_DOUBLE_EQ(tolerance, 0.001);
+}
+
+struct SetOffset : Offset {
+  std::vector<int32_t> table;
+};
+
+SetOffset by_nmoffc(const std::vector<Shape>& contours, double distance) {
+  const ShapeSet set = set_of(contours);
+  PieceArrays out;
+  CallerBlock<int32_t> table;
+  SetOffset offset;
+  offset.result = nmoffc(&distance, nullptr, in(1), in(0.001), &set.count, set.bounds.data(), set.tmat.data(),
+                         set.icer.data(), &out.count, out.bounds, out.tmat, out.icer, out.idx, out.handles,
+                         &table.origin, &table.index, &table.handle, &offset.ier);
+  offset.pieces = out.pieces();
+  if (table.handle != 0) offset.table = table.values(set.count + 1);
+  return offset;
+}
+
+TEST(Nmoffc, TellsWhichPiecesCameFromWhichContour) {
+  const SetOffset result = by_nmoffc({dumbbell(), square(15), l_shape()}, 10);
+  EXPECT_THAT(result.table, ElementsAre(0, 2, 2, 3));
+  ASSERT_THAT(result.pieces, SizeIs(3));
+  EXPECT_THAT(result.pieces[2], HasArea(4000 - 25 * pi));
+  EXPECT_THAT(result.pieces[2].icer, Contains(4));
+}
+
+TEST(Nmoffc, KeepsTheEarlierPiecesButNoTableAfterAFailure) {
+  const SetOffset result = by_nmoffc({square(100), polygon({{0, 0}, {0, 0}, {9, 0}, {9, 9}})}, 1);
+  EXPECT_EQ(result.ier, 31);
+  EXPECT_EQ(result.result, 0);
+  EXPECT_THAT(result.pieces, HasPiecesOfArea(1, 98 * 98));
+  EXPECT_THAT(result.table, IsEmpty());
+}
+
+TEST(ArrayDrivers, OffsetOpenAndClosedContoursButNeverKeepASingleElement) {
+  for (const auto driver : {rhoffc, rhoff2}) {
+    EXPECT_EQ(fault_of_offset({flask(), -10}, by_driver(driver, flask(), -10).pieces, Holes::kept), "");
+    EXPECT_THAT(by_driver(driver, polyline({{0, 0}, {50, 0}, {50, 50}}), 10, 0).pieces,
+                ElementsAre(NearShape(polyline({{0, 10}, {40, 10}, {40, 50}}))));
+    EXPECT_THAT(by_driver(driver, shape_of({arc({0, 0}, 30, 0, 2 * pi)}), 10).pieces, IsEmpty());
+  }
+}
+
+TEST(ArrayDrivers, CountNoPiecesOfAnEmptyContour) {
+  for (const auto driver : {rhoffc, rhoff2}) {
+    PieceArrays out;
+    int32_t ier = -1;
+    driver(nullptr, in(1), in(10.0), in(0.001), in(1), in(0), nullptr, nullptr, &out.count, out.bounds, out.tmat,
+           out.icer, out.idx, out.handles, &ier);
+    EXPECT_EQ(ier, 0);
+    EXPECT_EQ(out.count, 0);
+  }
+}
+
+TEST(Nroff1, FiltersThePiecesByItsMode) {
+  EXPECT_THAT(by_nroff1(flask(), -10, 1).pieces, SizeIs(1));
+  EXPECT_THAT(by_nroff1(square(100), -10, 11).pieces, IsEmpty());
+  EXPECT_THAT(by_nroff1(square(100), 10, 12).pieces, HasPiecesOfArea(1, 6400));
+  for (const Shape& island : every_rotation(reversed(flask()))) {
+    const Offset all = by_nroff1(island, 10, 21);
+    ASSERT_THAT(all.pieces, SizeIs(2));
+    EXPECT_LT(signed_area(all.pieces[0]), -14000) << "The clockwise piece comes first.";
+  }
+}
+
+TEST(Nroff1, ReportsBadModesAndAVanishedOffset) {
+  for (const int32_t mode : {0, 3, 10, 31, -1}) EXPECT_EQ(by_nroff1(square(100), 10, mode).ier, 256) << mode;
+  qor_trail_clear();
+  EXPECT_EQ(by_nroff1(square(0.0005), 10).ier, 197);
+  EXPECT_THAT(trail_records(), ElementsAre("NCSTHK 197", "NROFF1 197"));
+}
+
+TEST(Ncpecon, ExchangesTwoContoursOfTheSetOnly) {
+  ShapeSet set = set_of({square(10), circle(5), l_shape()});
+  const auto exchange = [&](int32_t a, int32_t b) {
+    int32_t ier = -1;
+    ncpecon(in(1), &a, &b, &set.count, set.bounds.data(), set.tmat.data(), set.icer.data(), set.ityp.data(), &ier);
+    return ier;
+  };
+  EXPECT_EQ(exchange(0, 1), 256);
+  EXPECT_EQ(exchange(1, 4), 256);
+  EXPECT_EQ(exchange(3, 1), 0);
+  EXPECT_THAT(split(set), ElementsAre(l_shape(), circle(5), square(10)));
+  EXPECT_THAT(set.ityp, ElementsAre(1, 2, 3, 4, 5, 6, 1, 2, 1, 2, 3, 4));
+}
+
+}  // namespace
+}  // namespace qor::test
