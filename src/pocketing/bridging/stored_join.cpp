@@ -18,13 +18,11 @@ namespace {
 /// The first distance of the rounding shrinks from the corner radius to 0 in this many steps.
 constexpr int rounding_steps = 10;
 
-contour_table::ContourKey key(Trajectory trajectory) { return {trajectory_plane, trajectory.number()}; }
-
 /// Its position on the stack.
 int contour_through(Point p, TrajectoryStack contours) {
   if (contours.size() == 1) return 1;
   for (int k = 1; k <= contours.size(); ++k) {
-    if (contour_table::project_on(key(contours[k]), p).distance <= tol(TOL_POINT)) return k;
+    if (contour_table::project_on(contours[k].key(), p).distance <= tol(TOL_POINT)) return k;
   }
   fail(Error::bad_argument);
 }
@@ -40,8 +38,8 @@ Trajectory single_offset(Trajectory contour, DoubleOffset offset) {
 bool pass_covers(Trajectory contour, Trajectory zone) {
   const Trajectory cut = single_offset(contour, {-tool_radius(), 0});
   if (!cut) return true;
-  const contour_table::Overlap overlap = contour_table::overlap_of(key(cut), key(zone));
-  return overlap.share_area && !overlap.meet && contour_table::nesting_of(key(cut), key(zone)).b_inside_a;
+  const contour_table::Overlap overlap = contour_table::overlap_of(cut.key(), zone.key());
+  return overlap.share_area && !overlap.meet && contour_table::nesting_of(cut.key(), zone.key()).b_inside_a;
 }
 
 /// Shrinking less than it grows lets a narrow zone survive the rounding, at the price of a larger contour.
@@ -58,14 +56,14 @@ Trajectory with_round_corners(Trajectory zone, double radius) {
 Trajectory union_of(Trajectory a, Trajectory b) {
   constexpr auto sense = OrientationCode::counter_clockwise;
   const std::vector<int32_t> numbers =
-      contour_table::combine_stored({key(a), sense}, contour_table::BooleanOperation::unite, {key(b), sense}).numbers;
+      contour_table::combine_stored({a.key(), sense}, contour_table::BooleanOperation::unite, {b.key(), sense}).numbers;
   if (numbers.size() != 1) fail(Error::bad_argument);
   return Trajectory{numbers.front()};
 }
 
 /// `host` runs clockwise, and so does the result.
 Trajectory joined(Trajectory host, Point start, Trajectory zone) {
-  const Point nearest = contour_table::project_on(key(zone), start).point;
+  const Point nearest = contour_table::project_on(zone.key(), start).point;
   const Trajectory slot = store_trajectory(reversed(slot_bridge(start, nearest - start)));
   host.reverse();
   const Trajectory all = union_of(union_of(host, slot), zone);
@@ -92,7 +90,7 @@ bool join_through_table(Point start, SideView zone, ZoneCorners corners, Growabl
   const Owned<TrajectoryStack> contours;
   store_trajectories(working, contours);
   const int host = contour_through(start, contours);
-  if (contour_table::orientation_of(key(stored_zone)) == OrientationCode::clockwise) return false;
+  if (contour_table::orientation_of(stored_zone.key()) == OrientationCode::clockwise) return false;
 
   if (corners == ZoneCorners::rounded && radius > tol(TOL_POINT)) stored_zone = with_round_corners(stored_zone, radius);
   contours.replace(host, joined(contours[host], start, stored_zone));

@@ -27,11 +27,13 @@ class NearestPair {
     if (way_from(farther_) < way_from(nearer_)) std::swap(nearer_, farther_);
   }
 
+  /// In a straight channel the two cuts ahead are equally near, and both must be kept.
   void offer(Point cut) {
+    if (distance(cut, nearer_) < tol(TOL_POINT)) return;
     if (way_from(cut) < way_from(nearer_)) {
-      if (distance(cut, nearer_) >= tol(TOL_POINT)) farther_ = std::exchange(nearer_, cut);
-    } else if (way_from(cut) > way_from(nearer_) && way_from(cut) <= way_from(farther_)) {
-      if (distance(cut, farther_) >= tol(TOL_POINT)) farther_ = cut;
+      farther_ = std::exchange(nearer_, cut);
+    } else if (way_from(cut) <= way_from(farther_) && distance(cut, farther_) >= tol(TOL_POINT)) {
+      farther_ = cut;
     }
   }
 

@@ -1,0 +1,142 @@
+#include "qor/offsets_booleans.h"
+#include "support/held_set.hpp"
+#include "support/support.hpp"
+
+namespace qor::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Merged {
+  std::vector<Shape> contours;
+  std::vector<int32_t> marks;
+  int32_t ier = -1;
+};
+
+/// The islands are given as they are to be stored, clockwise as a rule.
+Merged merged(const std::vector<Shape>& domains, std::vector<Shape> islands, double clearance, double step = 0.04,
+              std::vector<int32_t> marks = {}) {
+  Merged result;
+  result.marks = std::move(marks);
+  result.marks.resize(islands.size());
+  islands.insert(islands.begin(), square(1000, {-500, -500}));
+  const ShapeSet pocket = set_of(islands);
+  const ShapeSet given = set_of(domains);
+  HeldSet<3> out;
+  EXPECT_EQ(nrkilo(&clearance, nullptr, nullptr, in(1), &step, nullptr, &pocket.count, pocket.bounds.data(),
+                   pocket.tmat.data(), pocket.icer.data(), &given.count, given.bounds.data(), given.tmat.data(),
+                   given.icer.data(), result.marks.data(), &out.count, out.bounds, out.tmat, out.icer, out.idx,
+                   out.handles, &result.ier),
+            0);
+  result.contours = out.shapes();
+  return result;
+}
+
+Shape island(double width, double height, Point corner) { return reversed(rectangle(width, height, corner)); }
+
+TEST(IslandMerge, TakesOutTheIslandsThatCrossADomain) {
+  const std::vector<Shape> islands{island(10, 10, {40, 40}), island(20, 20, {90, 40}), island(10, 120, {10, -10})};
+  const double bite = 12 * 24 - (8 - 2 * pi);
+  const Merged all = merged({square(100)}, islands, 2);
+  EXPECT_EQ(all.ier, 0);
+  EXPECT_THAT(all.contours, HasPiecesOfArea(2, 10000 - bite - 1400));
+  EXPECT_THAT(all.marks, ElementsAre(0, -5, -6));
+
+  EXPECT_THAT(merged({square(100)}, islands, 2, 0.04, {0, 0, 1}).contours, HasPiecesOfArea(1, 10000 - bite));
+  EXPECT_THAT(merged({square(100)}, {}, 2).contours, testing::IsEmpty());
+}
+
+TEST(IslandMerge, GoesBackForIslandsThatTheNewBorderReaches) {
+  // Each is reached only by the growth of the one after it.
+  const Merged result =
+      merged({square(100)}, {island(10, 4, {68, 48}), island(10, 8, {79, 46}), island(20, 20, {90, 40})}, 2);
+  EXPECT_THAT(result.marks, ElementsAre(-4, -5, -6));
+  ASSERT_THAT(result.contours, ElementsAre(IsClosed()));
+  EXPECT_NEAR(distance({68, 50}, result.contours), 2, 1e-9);
+}
+
+TEST(IslandMerge, KeepsTheOtherDomainsWhenOneIsSwallowed) {
+  const Shape kept = square(10);
+  const Shape swallowed = square(10, {50, 0});
+  const std::vector<Shape> islands{island(30, 30, {40, -10})};
+  const Merged last = merged({kept, swallowed}, islands, 1);
+  EXPECT_EQ(last.ier, 30);
+  EXPECT_THAT(last.contours, ElementsAre(kept));
+
+  const Merged first = merged({swallowed, kept}, islands, 1);
+  EXPECT_EQ(first.ier, 0);
+  EXPECT_THAT(first.contours, ElementsAre(kept));
+}
+
+/// A block of 60 with a chamber of 20 at its centre, open to the top through a mouth 2 wide.
+Shape chambered_island() {
+  return reversed(polygon({{0, 0},
+                           {60, 0},
+                           {60, 60},
+                           {31, 60},
+                           {31, 40},
+                           {40, 40},
+                           {40, 20},
+                           {20, 20},
+                           {20, 40},
+                           {29, 40},
+                           {29, 60},
+                           {0, 60}}));
+}
+
+TEST(IslandMerge, LeavesTheBayThatAGrownIslandClosesOff) {
+  const Merged result = merged({square(40, {10, 10})}, {chambered_island()}, 2);
+  EXPECT_EQ(result.ier, 0);
+  EXPECT_THAT(result.contours, HasPiecesOfArea(1, 16 * 16, 0.2));
+}
+
+TEST(IslandMerge, EndsADomainThatIsSwallowedWithoutABay) {
+  // The second island crosses the domain as it was, and must not take its place.
+  const Merged result = merged({square(10, {4, 4})}, {chambered_island(), island(4, 30, {7, -10})}, 2);
+  EXPECT_EQ(result.ier, 0);
+  EXPECT_THAT(result.contours, testing::IsEmpty());
+}
+
+TEST(IslandMerge, WidensTheClearanceWhileAnOffsetVanishes) {
+  const std::vector<Shape> islands{island(4, 40, {48, -20})};
+  // A negative clearance shrinks the island: -3 and -2.25 leave nothing, -1.5 a width of 1.
+  EXPECT_THAT(merged({square(100)}, islands, -3, 3).contours, HasPiecesOfArea(1, 10000 - 18.5));
+  EXPECT_EQ(merged({square(100)}, islands, -3, 0.5).ier, 31);
+  EXPECT_THAT(trail_records(), testing::Contains("NRKILO 31"));
+}
+
+TEST(IslandMerge, OneIslandInsideAZoneBecomesAHoleOnce) {
+  const ShapeSet domain = set_of({square(100)});
+  const Shape inner = reversed(circle(5, {50, 50}));
+  HeldSet<4> zone({square(100)});
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    int32_t ier = -1;
+    nrkilof(in(2.0), nullptr, in(1), in(0.04), &inner.n, inner.tmat.data(), inner.icer.data(), &zone.count, zone.bounds,
+            zone.ityp, zone.tmat, zone.icer, zone.idx, zone.handles, &domain.count, domain.bounds.data(),
+            domain.tmat.data(), domain.icer.data(), in(1), &ier);
+    EXPECT_EQ(ier, 0);
+    EXPECT_THAT(zone.shapes(), HasPiecesOfArea(2, 10000 - 49 * pi));
+  }
+}
+
+TEST(IslandMerge, LeavesWhatIsClearOfRandomIslandsOnTheBorder) {
+  Random random(118);
+  for (int trial = 0; trial < 150; ++trial) {
+    const Shape domain = random_contour(random);
+    const Point place = point_at(domain, random.real(1, domain.n + 1));
+    const Shape obstacle = reversed(translated(scaled(random_contour(random), 0.3), place));
+    const double clearance = random.real(0.5, 5);
+    const Merged result = merged({domain}, {obstacle}, clearance);
+    ASSERT_EQ(result.ier, 0) << trial;
+    EXPECT_THAT(result.contours, testing::Each(IsClosed(1e-3))) << trial;
+
+    const auto wrong = std::ranges::count_if(grid_over(extent_of({obstacle}), 3, 8), [&](Point p) {
+      const double depth = std::min(signed_distance(p, domain), -signed_distance(p, obstacle) - clearance);
+      return std::abs(depth) > 0.02 && contains(result.contours, p) != (depth > 0);
+    });
+    EXPECT_EQ(wrong, 0) << trial;
+  }
+}
+
+}  // namespace
+}  // namespace qor::test
