@@ -484,6 +484,60 @@ QOR_API void nrhsrad(const int32_t* rays, int32_t* ier);
 
 /* ---- Ordered contours and approaches ---- */
 
+/* A position is x, y and the W on its contour. Every trajectory lies on plane 1111, so `plane` is not read. */
+
+/** Links the contours of every ordered group but those of the side finish, and gives each group its approach and its
+ * retract. A group with a sharp link is linked again with real options 49 and 51 at 0. */
+QOR_API void nrhsfle(const int32_t* ordered, int32_t* ier);
+/** Links contour `k` of a group with the next. `status` is 1 when there is no next, else 2. IER: 1337 the link was
+ * made, but at a tenth of the transition angle or less. */
+QOR_API void nrhsflu(const int32_t* group, const int32_t* group_value, const int32_t* k, int32_t* status, int32_t* ier);
+/** Gives the contour of a linked group that is machined first its ramp, and the last one its lead-out. */
+QOR_API void nrhsflx(const int32_t* group_index, const int32_t* group, int32_t* ier);
+/** With a side finish, sets attribute 1001 on the way onto the last contour of a group if that is a finish contour. */
+QOR_API void nrhssyo(const int32_t* group, int32_t* ier);
+/** Appends the approach, the cuts, the links and the retract of every group, from the last group to the first. */
+QOR_API void nrhskot(const int32_t* ordered, const int32_t* results, int32_t* ier);
+/** Appends the cut from an imposed border point to the first contour of the run. `made` is 1 if there is one, else 2.
+ * */
+QOR_API void nrhsktp(const int32_t* contour, const int32_t* results, int32_t* made, int32_t* ier);
+/** Appends the approach of a contour (kind 1), or its cut (2) or finish (6) with the link that follows; nothing for 5.
+ * */
+QOR_API void nrhsktr(const int32_t* kind, const int32_t* plane, const int32_t* contour, const int32_t* results,
+                     int32_t* ier);
+/** A circle of radius real option 44 tangent at `w`, cut back to half of what is free of walls. Mode 1 leaves, 2
+ * arrives; 3 and 4 do the same, but take the other tangent of a corner when the arc ends outside the pocket, and then
+ * become 1 and 2. */
+QOR_API void nrhskcq(int32_t* mode, const int32_t* plane, const int32_t* contour, const double* w, int32_t* arc,
+                     int32_t* ier);
+/** As nrhskcq. */
+QOR_API void nrhskrt(int32_t* mode, const int32_t* plane, const int32_t* contour, const double* w, int32_t* arc,
+                     int32_t* ier);
+/** Appends lead-in, finish and lead-out for each contour, which is reversed in the table if the sense asks for it. */
+QOR_API void nrhsofo(const int32_t* contours, const int32_t* results, int32_t* ier);
+/** A copy of a closed contour that starts at `w` and runs in the sense of machining. */
+QOR_API void nrhskrs(const int32_t* contour, const double* w, int32_t* copy, int32_t* ier);
+/** An arc off a contour at `position` and a segment on to the point `target`. Sense 2 leaves along the contour, 1
+ * against it. */
+QOR_API void nrhspti(const int32_t* plane, const double* radius, const double* position, const int32_t* contour,
+                     const double* target, const int32_t* sense, int32_t* trajectory, int32_t* ier);
+/** The segment from `start` through its foot on a contour and on by `distance`; 0 when `start` is that close already.
+ * */
+QOR_API void nrhskdt(const double* start, const int32_t* contour, const double* distance, int32_t* segment, double* end,
+                     int32_t* ier);
+/** Along a contour from `position` to the foot of `target`, then off it as nrhspti does. */
+QOR_API void nrhskpk(const double* position, const int32_t* contour, const double* radius, const int32_t* sense,
+                     const double* target, int32_t* trajectory, int32_t* ier);
+/** The way from `position` to a start point, round whatever is in between. Mode 1: the point that the contour holds,
+ * unless the contour is better entered at `given`; 2: the zero-depth point; 3: `given`. `flag` is always 0; `made` is 1
+ * or 2. IER: 256 no way round. */
+QOR_API void nrhskpp(const int32_t* mode, const int32_t* contour, const int32_t* sense, const double* given,
+                     const double* position, int32_t* trajectory, int32_t* flag, double* start, int32_t* constraint,
+                     int32_t* made, int32_t* ier);
+/** The position ahead at which a contour leaves the circle that a transition takes up about `position`. IER: 256 there
+ * is none, or real option 49 is a right angle or more. */
+QOR_API void nrhskdv(const int32_t* contour, const double* position, double* crossing, int32_t* ier);
+
 /* ---- Passes ---- */
 
 /* With integer option 38 = 1 a group and all groups within it are walked depth first, and each step is a row of the
@@ -606,6 +660,107 @@ QOR_API void nrhspkr(const int32_t* mode, const int32_t* contour, int32_t* posit
 
 /* ---- Links and collision tests ---- */
 
+/* A `link` is a new stack of four 8-byte records, which the caller deletes: {from, to}, the W on `from`, the W on `to`,
+ * {trajectory, 0}. `start` and `end` are positions where a contour is named for them. `sense` and `progression` are
+ * coded as integer options 6 and 8; with `progression` 1 the finished link is turned round. `moved` is 1 when the link
+ * starts at `final_start` and not where it was asked to, else 2. `plane` is not read. */
+
+/** As nrhugob, and once more from the angle 0 when the link runs into the boundary or an island. */
+QOR_API void nrhugob2(const int32_t* plane, double* radius, const double* start, const double* angle,
+                      const double* least_length, const int32_t* from, const int32_t* to, const int32_t* sense,
+                      const int32_t* progression, int32_t* link, double* gap, int32_t* moved, double* final_angle,
+                      double* final_start, int32_t* ier);
+/** An arc off `from` at `start`, a straight part that leans by about `angle` from the way to the link point of `to`,
+ * and an arc onto `to`; failing that, the link of nrhugtg. `radius` is reduced by TOL(2), and further where the
+ * contours are close. `gap` is the distance from `start` to `to`. IER: 228 nothing fits. */
+QOR_API void nrhugob(const int32_t* plane, double* radius, const double* start, const double* angle,
+                     const double* least_length, const int32_t* from, const int32_t* to, const int32_t* sense,
+                     const int32_t* progression, int32_t* link, double* gap, int32_t* moved, double* final_angle,
+                     double* final_start, int32_t* ier);
+/** One attempt of nrhugob: at most four elements, and the W on `from` and on `to`. A `cache` of 0 becomes a stack for
+ * further attempts, which the caller deletes. IER: 1 the link overshoots, 2 it falls short or has no room. */
+QOR_API void nrhugoo(const int32_t* plane, const double* radius, double* start, const double* angle,
+                     const double* least_length, const int32_t* from, const int32_t* to, const int32_t* sense,
+                     const int32_t* progression, double* w, int32_t* n, double* tmat, int32_t* icer, int32_t* ityp,
+                     double* gap, int32_t* cache, int32_t* moved, int32_t* ier);
+/** `result` is 1 when `end`, seen from the point `start`, is level with the link point of the contour or beyond it,
+ * else 2. */
+QOR_API void nrhugcp(const int32_t* plane, const int32_t* contour, const double* start, const double* end,
+                     const int32_t* sense, const int32_t* progression, int32_t* result, int32_t* ier);
+/** `result` is 2 when `p` is beyond `reach` of the one contour that attribute 1006 hangs under this one, else 1. */
+QOR_API void nrhugvp(const int32_t* plane, const int32_t* contour, const double* p, const double* reach,
+                     int32_t* result, int32_t* ier);
+/** An arc off `from` and a segment that just touches `to`. IER: 228 there is no such line close by. */
+QOR_API void nrhugtg(const int32_t* plane, const double* radius, const double* start, const int32_t* from,
+                     const int32_t* to, const int32_t* sense, const int32_t* progression, int32_t* link, int32_t* ier);
+/** A U-turn with arcs of radius real option 50 between two positions, or one segment where they do not fit; nrhsvtr
+ * verifies it into `results`. `final_start` is `end` for a single segment. */
+QOR_API void nrhsrtr(const int32_t* kind, const int32_t* from, const int32_t* sense, const double* start,
+                     const int32_t* to, const double* end, const int32_t* results, int32_t* link, double* final_start,
+                     int32_t* moved, int32_t* ier);
+/** The link of nrhsrtr to the link point of `to`, or failing that to the foot of `start`; no result is pushed. */
+QOR_API void nrhugrb(const double* start, const int32_t* from, const int32_t* sense, const int32_t* to, int32_t* link,
+                     int32_t* moved, double* final_start, int32_t* ier);
+/** Starts a growable side table with an arc off a contour and an endless ray that leans by `angle` from its left
+ * normal. `end_w` is 2. IER: 256 the arc does not fit, or the angle is a right one or more. */
+QOR_API void nrhuutg(const int32_t* plane, const double* radius, const double* start, const double* angle,
+                     const int32_t* contour, const int32_t* sense, int32_t* n, double* tmat, int32_t* icer,
+                     int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* capacity, double* end_w, int32_t* ier);
+/** Cuts that ray where it reaches `target`, though not below `least_length`, and splits it in halves. Mode 1 goes on by
+ * `extension` and gives 256 when the path crosses the boundary or an island; mode 2 does neither. */
+QOR_API void nrhuutr(const int32_t* mode, const int32_t* plane, const int32_t* target, const double* extension,
+                     const double* least_length, int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx,
+                     int32_t* handles, int32_t* capacity, int32_t* ier);
+/** An arc from `start` to `joint`, left out when it has no radius, and a segment to `end`. `turn` is 1 (left) or -1 and
+ * is the sign of the radius, here and in nrhug6p. IER: 256 the radii disagree. */
+QOR_API void nrhugpt(const int32_t* turn, const double* start, const double* centre, const double* joint,
+                     const double* end, int32_t* n, double* tmat, int32_t* icer, int32_t* ier);
+/** An arc, a straight part in two halves, and an arc that turns the other way. Without a radius the joints move to the
+ * ends. IER: 1 the straight part is no longer than `least_length`, 256 the radii disagree. */
+QOR_API void nrhug6p(const int32_t* turn, const double* start, const double* first_centre, double* first_joint,
+                     double* second_joint, const double* second_centre, const double* end, const double* least_length,
+                     int32_t* n, double* tmat, int32_t* icer, int32_t* ier);
+/** Two arcs between positions on two contours, tangent to both; mode 2 runs against them. */
+QOR_API void nrhug3p(const int32_t* mode, const double* start, const double* end, const int32_t* plane,
+                     const int32_t* from, const int32_t* to, int32_t* n, double* tmat, int32_t* icer, int32_t* ier);
+/** The inward offset of the part of a contour beside `position`, on which the centres of tangent arcs lie. `side` is 2
+ * for a counter-clockwise contour, 1 for a clockwise one. IER: 3 nothing lies there, 256 the offset vanishes. */
+QOR_API void nrhugbo(const int32_t* plane, const int32_t* side, const int32_t* contour, const double* distance,
+                     const double* position, int32_t* centres, int32_t* ier);
+/** The same beside the foot of a point; it takes 0.99 of the distance when the offset vanishes. */
+QOR_API void nrhugbo2(const int32_t* plane, const int32_t* side, const int32_t* contour, const double* distance,
+                      const double* p, int32_t* centres, int32_t* ier);
+/** Moves a position that is not on a circle to the nearest place where its contour meets that circle. */
+QOR_API void nrhsvxf(const double* centre, const double* start, const double* radius, const int32_t* plane,
+                     const int32_t* contour, int32_t* moved, double* final_start, int32_t* ier);
+/** Appends a link as kind 2, 3 or 5 (else 228); as a retract when it leads nowhere, as a return when it joins a finish
+ * contour. One that collides gives way to a retract and a ramp when integer option 38 is 2, else to a bypass. */
+QOR_API void nrhsvtr(const int32_t* kind, const int32_t* link, const int32_t* results, int32_t* ier);
+/** `result` is 2 for a retract and for a short link between two cuts, which need no collision test; else 1. */
+QOR_API void nrhsvtl(const int32_t* link, int32_t* result, int32_t* ier);
+/** `result` is 1 when a trajectory runs into a contour, else 2. Mode 1 allows a single contact; mode 2 allows it only
+ * at an end, but looks only at walls. */
+QOR_API void nrhsvtu(const int32_t* mode, const int32_t* trajectory, const int32_t* contour, int32_t* result,
+                     int32_t* ier);
+/** The first contour of the pocket that a trajectory runs into: the boundary in mode 2, the islands in mode 1. */
+QOR_API void nrhsvti(const int32_t* trajectory, int32_t* result, int32_t* hit, int32_t* ier);
+/** The same with both modes on every contour. */
+QOR_API void nrhsvtc(const int32_t* trajectory, int32_t* result, int32_t* hit, int32_t* ier);
+/** A trajectory with the same ends that goes the shorter way round a contour of the pocket. IER: 256 there is no room.
+ * */
+QOR_API void nrhsvtb(const int32_t* trajectory, const int32_t* obstacle, int32_t* detour, int32_t* ier);
+/** `result` is 1 when the stretch between the start (`which` 1) or the end (2) of a trajectory and its nearest crossing
+ * lies outside (`side` 1) or inside (2) the contour; else 2. The crossings are x, y and both W, in order. */
+QOR_API void nrhsvtp(const int32_t* which, const int32_t* trajectory, const int32_t* side, const int32_t* contour,
+                     const int32_t* count, const double* crossings, const double* start, const double* end,
+                     int32_t* result, int32_t* ier);
+/** Closes a trajectory by a way back that runs far from the work; `mode` is 1. IER: 256 it is closed, or in the way. */
+QOR_API void nrhskfe(const int32_t* mode, const int32_t* plane, const int32_t* open, int32_t* closed, int32_t* ier);
+/** In a list of pairs of records {trajectory, any} and distance, replaces the first trajectory that meets this one by
+ * their rounded common part, at the smaller distance. `merged` is 1 or 2. IER: 256 that part is not one contour. */
+QOR_API void nrhsfu1(const int32_t* trajectory, const double* distance, const int32_t* list, int32_t* count,
+                     int32_t* merged, int32_t* ier);
+
 /* ---- Side finish ---- */
 
 /** Appends the side finish of the pass method to `results`, starting where they end. IER: 228 bad record size. */
@@ -646,5 +801,21 @@ QOR_API void nrhsfcx(const int32_t* trajectory, const int32_t* groups, int32_t* 
 QOR_API void nrhsvrc(const int32_t* rays, const int32_t* contours, int32_t* clear, int32_t* ier);
 
 /* ---- Checks and dumps ---- */
+
+/** Dumps a trajectory (mode 2), a stack of foci (3), a result (4) or else a stack of trajectories under a `name` of 8
+ * characters. A result is listed and probed first, at the starts of its elements only. IER: 256 a collision after its
+ * first trajectory, or an element that is flagged neither 1 nor 2. */
+QOR_API void nrhsven(const int32_t* mode, const int32_t* data, const char* name, int32_t* ier);
+/** `negligible` is 1 when there are several foci and the trajectory is tiny or within real option 37 of another; else
+ * 2. */
+QOR_API void nrhsvfp(const int32_t* trajectory, const int32_t* foci, int32_t* negligible, int32_t* ier);
+/** The first contour of the pocket for which nrhccol finds a trespass, or 0. */
+QOR_API void nrhpcol(const int32_t* kind, const int32_t* trajectory, int32_t* found, int32_t* contour, int32_t* ier);
+/** `found` is 1 when an element of a cut or a link (kinds 2 and 5) starts on the wrong side of the contour, else 2. */
+QOR_API void nrhccol(const int32_t* kind, const int32_t* trajectory, const int32_t* contour, int32_t* found,
+                     int32_t* ier);
+/** `found` is 1 when `p` is strictly outside the contour if that is the boundary, or else strictly inside it; else 2.
+ * */
+QOR_API void nrhdcol(const double* p, const int32_t* contour, int32_t* found, int32_t* ier);
 
 #endif

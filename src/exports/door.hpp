@@ -70,6 +70,11 @@ inline void store(Vec2 v, double* xy) {
   xy[1] = v.y;
 }
 inline void store(const Element& e, double* row) { std::copy(e.row.begin(), e.row.end(), row); }
+/// Into a caller's plain arrays; gives the count.
+inline int32_t store(SideView side, double* tmat, int32_t* icer) {
+  SideTable{side.size(), tmat, icer}.overwrite(1, side);
+  return side.size();
+}
 
 /// The NoItypFlag that says that no ITYP array is passed.
 inline constexpr int32_t no_ityp = -1;

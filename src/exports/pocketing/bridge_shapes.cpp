@@ -14,11 +14,6 @@ namespace {
 
 enum StepStatus : int32_t { walk_ends = 0, walk_goes_on = 2 };
 
-void store_side(SideView side, int32_t* n, double* tmat, int32_t* icer) {
-  *n = side.size();
-  SideTable{*n, tmat, icer}.overwrite(1, side);
-}
-
 }  // namespace
 
 void nrkbcro(const double* radius, const int32_t* nr, const double* tmat_r, const int32_t* icer_r, const int32_t* nc,
@@ -53,7 +48,7 @@ void nrkbdom(const int32_t* /*origin*/, const double* start, const double* reach
              double* tmat, int32_t* icer, int32_t* ier) {
   report(ier, [&] {
     const TrailEntry trail{"NRKBDOM;"};
-    store_side(triangle_bridge(point(start), point(reach), *half_width), n, tmat, icer);
+    *n = store(triangle_bridge(point(start), point(reach), *half_width), tmat, icer);
   });
 }
 
@@ -62,7 +57,7 @@ void nrhsdom(const int32_t* mode, const double* start, const double* reach, int3
   *n = slot_elements;
   report(ier, [&] {
     if (*mode != 1 && *mode != 2) fail(Error::bad_argument, "NRHSDOM;");
-    store_side(slot_bridge(point(start), point(reach)), n, tmat, icer);
+    *n = store(slot_bridge(point(start), point(reach)), tmat, icer);
   });
 }
 

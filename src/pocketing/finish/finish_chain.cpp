@@ -124,7 +124,7 @@ void link_finish_contours(Trajectory from, Trajectory to, ResultStack results) {
   const TrailEntry trail{"NRHSITR;"};
   const PointRecord start = attachment_to(from, to).after;
   const PointRecord end = attachment_to(to, from).before;
-  turning_link(TrajectoryKind::return_move, from, finish_sense(), start, to, end, results);
+  turning_link(TrajectoryKind::return_move, from, finish_sense(), start, to, end, results, LinkStart::fixed);
 }
 
 }  // namespace qor::pocketing

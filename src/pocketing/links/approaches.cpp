@@ -15,12 +15,6 @@
 namespace qor::pocketing {
 namespace {
 
-/// Where a tool that turns round the circle has to leave it to head for `target`, which lies outside.
-Point tangent_point_towards(Point target, Point centre, double radius, Turn turn) {
-  const Vec2 to_target = target - centre;
-  return centre + radius * rotated(unit(to_target), -sign_of(turn) * clamped_acos(radius / norm(to_target)));
-}
-
 struct StartOptions {
   IntOption constraint;
   RealOption point;

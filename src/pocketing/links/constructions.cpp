@@ -84,6 +84,11 @@ Contour biarc_between(Trajectory from, const PointRecord& start, Trajectory to, 
   return {arcs.elements[0], arcs.elements[1]};
 }
 
+Point tangent_point_towards(Point target, Point centre, double radius, Turn turn) {
+  const Vec2 to_target = target - centre;
+  return centre + radius * rotated(unit(to_target), -sign_of(turn) * clamped_acos(radius / norm(to_target)));
+}
+
 Segment ray_from(Point start, Vec2 direction) { return {start, start + tol(TOL_INFINITE) * direction}; }
 
 Segment shifted_left(const Segment& segment, double distance) {

@@ -44,6 +44,9 @@ bool is_s_shape(const Bend& first, const Bend& second);
 /// Two arcs from a position on one contour to one on another, tangent to both when they are travelled in `sense`.
 Contour biarc_between(Trajectory from, const PointRecord& start, Trajectory to, const PointRecord& end, Sense sense);
 
+/// Where a tool that turns round the circle has to leave it to head for `target`, which lies outside.
+Point tangent_point_towards(Point target, Point centre, double radius, Turn turn);
+
 /// The segment of length TOL_INFINITE from `start` along the unit vector `direction`.
 Segment ray_from(Point start, Vec2 direction);
 Segment shifted_left(const Segment& segment, double distance);

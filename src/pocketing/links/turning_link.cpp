@@ -1,7 +1,6 @@
 #include "pocketing/links/turning_link.hpp"
 
 #include "contour_table/operations/probes.hpp"
-#include "kernel/sides/side_editing.hpp"
 #include "platform/error_trail.hpp"
 #include "platform/scope_exit.hpp"
 #include "pocketing/links/centre_contours.hpp"
@@ -64,22 +63,33 @@ std::optional<Centres> find_centres(const LinkEnd& from, const LinkEnd& to, cons
   return std::nullopt;
 }
 
-/// Leaves `start` and passes both centres on one side. `back` is the unit vector along their line towards the start.
-Contour u_turn(const Centres& centres, Point start, Vec2 back, Turn turn) {
-  const Vec2 aside = sign_of(turn) * centres.radius * left_normal(back);
-  const Bend first{start, centres.first, centres.first + aside};
-  const Bend second{centres.second + aside, centres.second, centres.second - centres.radius * back};
-  const Contour constructed{constructed_arc(first, centres.radius, turn), Segment{first.end, second.start},
-                            constructed_arc(second, centres.radius, turn)};
+/// Passes both centres on one side. A chord that meets a contour askew ends off the circle there: a tangent makes up
+/// the rest, unless the link may start at `touch`, where the first circle meets its contour.
+Contour u_turn(const Centres& centres, const Segment& chord, std::optional<Point> touch, Turn turn) {
+  const auto [end, start] = chord;
+  const double radius = centres.radius;
+  const auto joint = [radius](Point tip, Point centre, Turn towards_tip) {
+    const bool on_circle = distance(tip, centre) <= radius + tol(TOL_POINT);
+    return on_circle ? centre + radius * unit(tip - centre) : tangent_point_towards(tip, centre, radius, towards_tip);
+  };
+  const Vec2 aside = sign_of(turn) * radius * left_normal(chord.direction());
+  const Bend first{touch.value_or(joint(start, centres.first, opposite(turn))), centres.first, centres.first + aside};
+  const Bend second{centres.second + aside, centres.second, joint(end, centres.second, turn)};
+
+  const Contour constructed{Segment{touch.value_or(start), first.start}, constructed_arc(first, radius, turn),
+                            Segment{first.end, second.start}, constructed_arc(second, radius, turn),
+                            Segment{second.end, end}};
   Contour rows;
-  append_elements(rows, as_table_rows(constructed));
+  for (const Element& element : as_table_rows(constructed)) {
+    if (length(element) > tol(TOL_POINT)) rows.push_back(element);
+  }
   return rows;
 }
 
 }  // namespace
 
 MadeLink turning_link(TrajectoryKind kind, Trajectory from, Rotation sense, const PointRecord& start, Trajectory to,
-                      const PointRecord& end, ResultStack results) {
+                      const PointRecord& end, ResultStack results, LinkStart freedom) {
   const TrailEntry trail{"NRHSRTR;"};
   check_link_kind(kind);
   const LinkEnd first{from, start.point};
@@ -91,21 +101,23 @@ MadeLink turning_link(TrajectoryKind kind, Trajectory from, Rotation sense, cons
   const Segment chord{end.point, start.point};
   if (const auto centres = find_centres(first, second, chord)) {
     const auto foot = project_on(from.key(), centres->first);
-    made.start = {foot.point, foot.w};
-    // The square of the distance against the plain tolerance: a start may slip by some hundredths unreported.
-    made.start_moved = squared_distance(start.point, foot.point) >= tol(TOL_POINT);
-    elements = u_turn(*centres, foot.point, chord.direction(), turn);
+    // The square of the distance against the plain tolerance: a slip of some hundredths does not move the start.
+    const bool slips = squared_distance(start.point, foot.point) >= tol(TOL_POINT);
+    made.start_moved = slips && freedom == LinkStart::may_move;
+    made.start = slips && !made.start_moved ? start : PointRecord{foot.point, foot.w};
+    elements = u_turn(*centres, chord, made.start_moved ? std::optional{foot.point} : std::nullopt, turn);
   }
   made.link.piece = store_trajectory(elements, FLAG_WALL);
   verify_link(kind, made.link, results);
   return made;
 }
 
-MadeLink link_to_link_point(Trajectory from, const PointRecord& start, Rotation sense, Trajectory to) {
+MadeLink link_to_link_point(Trajectory from, const PointRecord& start, Rotation sense, Trajectory to,
+                            LinkStart freedom) {
   const TrailEntry trail{"NRHUGRB;"};
   const Owned<ResultStack> discarded;
   const auto link_to = [&](const PointRecord& end) {
-    return turning_link(TrajectoryKind::link, from, sense, start, to, end, discarded);
+    return turning_link(TrajectoryKind::link, from, sense, start, to, end, discarded, freedom);
   };
 
   const PointRecord link_point = link_point_of(to);

@@ -115,7 +115,7 @@ LinkOutcome link_to_next(TrajectoryStack group, int k) {
     made = loop;
     sharp = loop.angle <= sharp_share * angle;
   } else {
-    made = link_to_link_point(outer, start, sense, inner);
+    made = link_to_link_point(outer, start, sense, inner, LinkStart::fixed);
     if (!inward) made.link = turned_round(made.link);
   }
   if (made.start_moved) refill(outer.link_point(), {made.start});

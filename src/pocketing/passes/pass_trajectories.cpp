@@ -42,7 +42,7 @@ MadeLink transition_link(Trajectory from, const PointRecord& start, Trajectory t
   hang_under_itself(to);
   const Rotation sense = machining_sense();
   const Rotation direction = direction_of(from).rotation;
-  if (direction != direction_of(to).rotation) return link_to_link_point(from, start, sense, to);
+  if (direction != direction_of(to).rotation) return link_to_link_point(from, start, sense, to, LinkStart::may_move);
   return best_loop_link({from, start, to, direction == Rotation::clockwise ? opposite(sense) : sense});
 }
 
