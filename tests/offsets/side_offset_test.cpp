@@ -233,6 +233,15 @@ TEST(ProfileOffset, PutsTheEnclosingPieceFirst) {
   }
 }
 
+TEST(ProfileOffset, KeepsTheLoopAndNeverGougesWhereOneEndRunsIntoTheProfile) {
+  const Shape spiral = polyline({{-50, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 4}});
+  for (const double way : {1, -1}) {
+    const Offset result = by_ncgaof(way > 0 ? spiral : reversed(spiral), 10 * way);
+    EXPECT_THAT(result.pieces, Contains(Follows(square(80, {10, 10}))));
+    EXPECT_THAT(result.pieces, testing::Each(KeepsDistanceFrom(spiral, 10)));
+  }
+}
+
 TEST(ProfileOffset, CutsTheClosedLoopsOutOfAnOpenProfile) {
   Shape open = flask();
   --open.n;

@@ -14,6 +14,10 @@ int element_in_from(SideView side, End end, int steps = 0) {
 
 Point tip_of(SideView side, End end) { return point_at(side[element_in_from(side, end)], end); }
 
+bool is_nearer_to(End end, const ElementCut& a, const ElementCut& b) {
+  return end == End::start ? a.element < b.element : a.element > b.element;
+}
+
 void cut_off(SideTable& raw, End end, const ElementCut& cut) {
   if (end == End::start) {
     raw.set(cut.element, starting_at(raw[cut.element], cut.at));
@@ -39,8 +43,10 @@ EndTrimmer::Outcome EndTrimmer::trim_end(SideTable& raw, End end) const {
   if (!is_valid(tip_of(raw, end))) {
     auto cut = cut_on_circle(raw, end, end);
     if (!cut) cut = cut_on_circle(raw, end, other_end(end));
+    // A valid crossing is left to the loop cutting. A cut beyond it would take valid pieces with it.
+    const auto crossing = cut_on_crossing(raw, end);
+    if (crossing && (!cut || is_nearer_to(end, *crossing, *cut))) return Outcome::untouched;
     if (!cut) {
-      if (cut_on_crossing(raw, end)) return Outcome::untouched;  // the loop cutting takes care of it
       raw.clear();
       return Outcome::nothing_valid;
     }

@@ -20,6 +20,11 @@ bool nothing_valid() {
   return false;
 }
 
+/// An end that the trimming left to the loop cutting can come out of it on a piece that is valid elsewhere.
+bool has_valid_ends(SideView piece, const SourceClearance& clearance) {
+  return clearance.admits(start_point(piece), {}) && clearance.admits(end_point(piece), {});
+}
+
 /// Cuts piece after piece off the front of `piece`, and gives the verdict on the last.
 PieceVerdict keep_valid_pieces(Contour piece, SideView raw, const SourceClearance& clearance, bool closed,
                                GrowableContourSet& pieces) {
@@ -32,6 +37,7 @@ PieceVerdict keep_valid_pieces(Contour piece, SideView raw, const SourceClearanc
     if (pass.same_piece || pass.same_loops) move_start(loops, 1);
 
     verdict = judge_piece(piece, raw, clearance, closed);
+    if (verdict == PieceVerdict::keep && !closed && !has_valid_ends(piece, clearance)) verdict = PieceVerdict::reject;
     if (verdict == PieceVerdict::keep) pieces.push_back(piece);
     choose_start_of_loops(clearance, loops);
   }
