@@ -65,6 +65,11 @@ TEST_F(GroupOrder, OutwardContoursGoToTheNearestFocusAndTakeTheOuterGroupLast) {
   EXPECT_EQ(order(BY_CONTOURS, OUTWARD), (Groups{{wall, b.rim, b.focus}, {c.rim, c.focus}, {a.rim, a.focus}}));
 }
 
+TEST_F(GroupOrder, OutwardContoursDoNotWaitForABranchWhoseFocusWasDropped) {
+  set_trajectory_attribute(b.focus, KIND, DISCARDED);
+  EXPECT_EQ(order(BY_CONTOURS, OUTWARD), (Groups{{wall, c.rim, c.focus}, {a.rim, a.focus}}));
+}
+
 TEST_F(GroupOrder, OutwardContoursStartAtTheFocusThatHoldsTheStartPoint) {
   set_integer(START_CONSTRAINT, 1);
   set_trajectory_attribute(b.focus, IMPOSED_START, 1);

@@ -46,11 +46,25 @@ class JoinedBranch {
 
 enum class AtFork { go_on, wait_for_siblings };
 
+/// Whether the filter has dropped every focus within the group, so that no walk will come through it.
+bool is_abandoned(int position, GroupStack groups) {
+  const TrajectoryStack members = groups[position].members;
+  bool forks = false;
+  for (int later = position + 1; later <= groups.size(); ++later) {
+    if (groups[later].enclosing.handle() != members.handle()) continue;
+    if (!is_abandoned(later, groups)) return false;
+    forks = true;
+  }
+  return forks || members.empty() || members.back().kind() == HsmKind::discarded;
+}
+
 bool has_waiting_sibling(const EmbeddingGroupRecord& group, GroupStack groups, GroupStack ordered) {
-  return std::ranges::any_of(groups.items(), [&](const EmbeddingGroupRecord& other) {
-    return other.enclosing.handle() == group.enclosing.handle() && other.members.handle() != group.members.handle() &&
-           !other.members.empty() && !any_group_holds_first_of(ordered, other.members);
-  });
+  for (int position = 1; position <= groups.size(); ++position) {
+    const auto [members, enclosing] = groups[position];
+    if (enclosing.handle() != group.enclosing.handle() || members.handle() == group.members.handle()) continue;
+    if (!members.empty() && !any_group_holds_first_of(ordered, members) && !is_abandoned(position, groups)) return true;
+  }
+  return false;
 }
 
 void walk_outwards(TrajectoryStack members, Trajectory focus, GroupStack groups, GroupStack ordered, AtFork at_fork) {
