@@ -32,6 +32,39 @@ Shape random_island(Random& random) {
   }
 }
 
+double even(Random& random, int low, int high) { return 2 * random.integer(low / 2, high / 2); }
+
+/// Columns side by side, each of which reaches both below and above the x axis.
+Shape random_skyline(Random& random) {
+  std::vector<Point> bottom, top;
+  const auto add_ledge = [](std::vector<Point>& outline, double left, double right, double y) {
+    if (!outline.empty() && outline.back().y == y) {
+      outline.back().x = right;
+    } else {
+      outline.insert(outline.end(), {{left, y}, {right, y}});
+    }
+  };
+  double left = 0;
+  for (int columns = random.integer(1, 5); columns > 0; --columns) {
+    const double right = left + even(random, 8, 40);
+    add_ledge(bottom, left, right, -even(random, 2, 30));
+    add_ledge(top, left, right, even(random, 2, 40));
+    left = right;
+  }
+  bottom.insert(bottom.end(), top.rbegin(), top.rend());
+  return polygon(bottom);
+}
+
+template <class IslandMaker>
+Pocket with_islands(const Shape& boundary, Random& random, IslandMaker make_island) {
+  Pocket pocket{boundary, {}};
+  const std::size_t wanted = random.integer(0, 3);
+  for (int tries = 0; tries < 50 && pocket.islands.size() < wanted; ++tries) {
+    if (const Shape island = make_island(); keeps_clear(island, pocket)) pocket.islands.push_back(island);
+  }
+  return pocket;
+}
+
 bool removes_stock(const Move& move) {
   return move.kind == MOVE_CUT || move.kind == MOVE_LINK || move.kind == MOVE_FINISH;
 }
@@ -97,14 +130,37 @@ Pocket reference_pocket() {
 }
 
 Pocket random_pocket(Random& random) {
-  Pocket pocket{random_contour(random), {}};
-  const std::size_t wanted = random.integer(0, 3);
-  for (int tries = 0; tries < 50 && pocket.islands.size() < wanted; ++tries) {
+  return with_islands(random_contour(random), random, [&] {
     const Shape centred = random_island(random);
-    const Shape island = translated(centred, random.point(-35, 35));
-    if (keeps_clear(island, pocket)) pocket.islands.push_back(island);
-  }
-  return pocket;
+    return translated(centred, random.point(-35, 35));
+  });
+}
+
+Pocket random_grid_pocket(Random& random) {
+  return with_islands(random_skyline(random), random, [&] {
+    const Point place{even(random, 0, 80), even(random, -20, 30)}, size{even(random, 4, 20), even(random, 4, 20)};
+    switch (random.integer(0, 2)) {
+      case 0: return circle(size.x / 2, place);
+      case 1: return rectangle(size.x, size.y, place);
+      default: return rounded_rectangle(size.x + 2, size.y + 2, 2, place);
+    }
+  });
+}
+
+double write_random_tool(Random& random) {
+  const auto nothing_or = [&](double low, double high) { return random.chance(0.2) ? 0 : random.real(low, high); };
+  const double diameter = random.real(3, 16);
+  set_real(2, diameter);
+  set_real(3, diameter);
+  set_real(26, diameter * random.real(0.25, 0.9));
+  set_real(27, random.real(0.1, 1));
+  set_real(37, nothing_or(0.2, 0.25 * diameter));
+  set_real(49, random.real(0, 1.2));
+  set_real(50, nothing_or(0.2, 0.3 * diameter));
+  set_real(51, random.real(0, 2));
+  set_real(76, nothing_or(0, 5));
+  set_integer(6, random.integer(1, 2));
+  return diameter / 2;
 }
 
 int32_t compute_path() {
@@ -121,6 +177,10 @@ PathVerdict judge_path(const Pocket& pocket, const std::vector<Move>& moves, dou
 std::ostream& operator<<(std::ostream& out, const PathVerdict& verdict) {
   return out << "trespass " << verdict.trespass << ", uncleared " << 100 * verdict.uncleared << " %, jump "
              << verdict.jump;
+}
+
+std::ostream& operator<<(std::ostream& out, const Move& move) {
+  return out << "kind " << move.kind << " from " << start_of(move.shape) << " to " << end_of(move.shape);
 }
 
 std::vector<Shape> shapes_of_kind(const std::vector<Move>& moves, int32_t kind) {

@@ -22,6 +22,11 @@ struct Pocket {
 Pocket reference_pocket();
 /// A random contour with up to three islands, which keep clear of it and of each other.
 Pocket random_pocket(Random& random);
+/// The same as a draughtsman would draw it: all sizes are even, so offsets meet edge on edge and vanish exactly.
+Pocket random_grid_pocket(Random& random);
+
+/// Writes a random tool with steps, corners and links to suit it, and gives its radius.
+double write_random_tool(Random& random);
 
 /// Runs the computation on the pocket that was given, and gives the error word.
 int32_t compute_path();
@@ -38,6 +43,7 @@ struct PathVerdict {
 
 PathVerdict judge_path(const Pocket& pocket, const std::vector<Move>& moves, double tool_radius = 5);
 std::ostream& operator<<(std::ostream& out, const PathVerdict& verdict);
+std::ostream& operator<<(std::ostream& out, const Move& move);
 
 std::vector<Shape> shapes_of_kind(const std::vector<Move>& moves, int32_t kind);
 

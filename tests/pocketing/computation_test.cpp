@@ -1,0 +1,198 @@
+#include <cmath>
+
+#include "machining.hpp"
+
+namespace qor::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+const Pocket plain_pocket{rectangle(100, 60), {}};
+
+const Strategy both_methods_both_ways[] = {{INWARD, NO_FINISH, PASSES},
+                                           {OUTWARD, NO_FINISH, PASSES},
+                                           {INWARD, NO_FINISH, ORDERED_CONTOURS},
+                                           {OUTWARD, NO_FINISH, ORDERED_CONTOURS}};
+
+/// The cuts from the outermost to the innermost.
+std::vector<Shape> cuts_inwards(const std::vector<Move>& moves, const Strategy& strategy) {
+  std::vector<Shape> cuts = shapes_of_kind(moves, MOVE_CUT);
+  if (strategy.progression == OUTWARD) std::ranges::reverse(cuts);
+  return cuts;
+}
+
+TEST(Computation, CutsARectangleLevelByLevel) {
+  for (const Strategy& strategy : both_methods_both_ways) {
+    SCOPED_TRACE(strategy);
+    const PocketRun run;
+    const std::vector<Shape> cuts = cuts_inwards(machine(plain_pocket, strategy), strategy);
+    ASSERT_EQ(cuts.size(), 8U);
+    EXPECT_THAT(cuts.front(), Follows(plain_pocket.boundary));
+    EXPECT_THAT(cuts.front(), HasLength(320));
+    EXPECT_THAT(cuts.back(), HasLength(88 + 2 * pi));
+    for (int level = 1; level < 8; ++level) {
+      const double depth = 4 * level;
+      const Shape expected = rounded_rectangle(100 - 2 * depth, 60 - 2 * depth, 1, {depth, depth});
+      for (const Point p : samples(cuts[level], 1)) ASSERT_LT(distance(p, expected), 1e-6) << depth;
+      EXPECT_GT(length(cuts[level]), length(expected) - 4) << "only the stretch beside the link is left out";
+    }
+  }
+}
+
+TEST(Computation, JoinsTheCutsOfARectangleByTangentLinks) {
+  for (const Strategy& strategy : both_methods_both_ways) {
+    SCOPED_TRACE(strategy);
+    const PocketRun run;
+    const std::vector<Move> moves = machine(plain_pocket, strategy);
+    ASSERT_EQ(shapes_of_kind(moves, MOVE_LINK).size(), 7U);
+    EXPECT_EQ(moves.front().kind, MOVE_APPROACH);
+    for (std::size_t k = 1; k < moves.size(); ++k) {
+      const Shape &before = moves[k - 1].shape, &after = moves[k].shape;
+      EXPECT_THAT(start_of(after), NearPoint(end_of(before), 1e-3)) << k;
+      if (moves[k].kind != MOVE_LINK && moves[k - 1].kind != MOVE_LINK) continue;
+      EXPECT_NEAR(turn_between(before.element(before.n), after.element(1)), 0, 2e-3) << k;
+      if (moves[k].kind == MOVE_LINK) {
+        EXPECT_LT(largest_inner_turn(after), 2e-3) << k;
+      }
+    }
+
+    int32_t ier = -1;
+    const std::string report = printed_by([&] { nrhsven(in(4), in(integer_option(15)), "POCKET  ", &ier); });
+    EXPECT_EQ(ier, 0);
+    EXPECT_THAT(report, HasSubstr("LONGUEUR TOTALE"));
+    EXPECT_THAT(report, Not(HasSubstr("COLLISION")));
+  }
+}
+
+TEST(Computation, CutsInTheSenseAskedFor) {
+  for (const Strategy& strategy : both_methods_both_ways) {
+    for (const int32_t rotation : {1, 2}) {
+      const PocketRun run;
+      set_integer(6, rotation);
+      for (const Shape& cut : shapes_of_kind(machine(plain_pocket, strategy), MOVE_CUT))
+        EXPECT_EQ(signed_area(cut) > 0, rotation == 2) << strategy << " in sense " << rotation;
+    }
+  }
+}
+
+struct NamedPocket {
+  const char* name;
+  Pocket pocket;
+
+  friend std::ostream& operator<<(std::ostream& out, const NamedPocket& p) { return out << p.name; }
+};
+
+class EveryStrategy : public testing::TestWithParam<NamedPocket> {};
+
+TEST_P(EveryStrategy, ClearsThePocketAndFinishesEveryWall) {
+  const Pocket& pocket = GetParam().pocket;
+  for (const Strategy& strategy : every_strategy()) {
+    SCOPED_TRACE(strategy);
+    const PocketRun run;
+    const std::vector<Move> moves = machine(pocket, strategy);
+    EXPECT_THAT(moves, Clears(pocket));
+    const std::vector<Shape> along_walls =
+        shapes_of_kind(moves, strategy.finish == SIDE_FINISH ? MOVE_FINISH : MOVE_CUT);
+    for (const Shape& wall : pocket.contours()) {
+      for (const Point p : samples(wall, 2)) ASSERT_LT(distance(p, along_walls), 0.01) << p;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Computation, EveryStrategy,
+                         testing::Values(NamedPocket{"RoundedRectangle", {rounded_rectangle(100, 60, 10), {}}},
+                                         NamedPocket{"L", {l_shape(), {}}},
+                                         NamedPocket{"Dumbbell", {dumbbell(40, 20, 6), {}}},
+                                         NamedPocket{"Comb", {comb(3), {}}},
+                                         NamedPocket{"Reference", reference_pocket()}),
+                         testing::PrintToStringParamName());
+
+TEST(Computation, StartsFromAnImposedPoint) {
+  const struct {
+    int32_t progression, constraint_option, point_option;
+    Point point;
+  } cases[] = {
+      {INWARD, 34, 65, {30, 2}}, {INWARD, 34, 65, {61, 41}}, {OUTWARD, 35, 67, {40, 30}}, {OUTWARD, 35, 67, {65, 13}}};
+  for (const auto& c : cases) {
+    for (const int32_t method : {PASSES, ORDERED_CONTOURS}) {
+      const Strategy strategy{c.progression, NO_FINISH, method};
+      SCOPED_TRACE(testing::Message() << strategy << " from " << c.point);
+      const PocketRun run;
+      set_integer(c.constraint_option, 2);
+      set_point(c.point_option, c.point);
+      const std::vector<Move> moves = machine(plain_pocket, strategy);
+      ASSERT_FALSE(moves.empty());
+      EXPECT_THAT(start_of(moves.front().shape), NearPoint(c.point, 1e-6));
+      EXPECT_THAT(moves, Clears(plain_pocket));
+    }
+  }
+}
+
+TEST(Computation, ComesInThroughAnOpenEdgeAndFinishesOnlyTheWalls) {
+  for (const int32_t method : {PASSES, ORDERED_CONTOURS}) {
+    const Strategy strategy{INWARD, SIDE_FINISH, method};
+    SCOPED_TRACE(strategy);
+    const PocketRun run;
+    strategy.write();
+    set_integer(34, 2);
+    set_point(65, {40, -12});
+    give_open_pocket(plain_pocket.boundary, {1});
+    ASSERT_EQ(compute_path(), 0);
+    std::vector<Move> moves = pocket_result();
+    EXPECT_THAT(start_of(moves.front().shape), NearPoint({40, -12}, 1e-6));
+    for (const Point p : samples(moves.front().shape, 0.5)) EXPECT_NEAR(p.x, 50, 50) << "through the open edge";
+    EXPECT_THAT(shapes_of_kind(moves, MOVE_FINISH),
+                ElementsAre(Follows(polyline({{100, 0}, {100, 60}, {0, 60}, {0, 0}}))));
+    moves.erase(moves.begin());
+    EXPECT_TRUE(judge_path(plain_pocket, moves).is_safe());
+  }
+}
+
+TEST(Computation, TheStagesCanBeRunOneAfterTheOther) {
+  const PocketRun run;
+  give_pocket(plain_pocket.boundary);
+  ASSERT_EQ(run_stage_one(), 0);
+  int32_t results = 0, ier = -1;
+  nrhskoc(in(integer_option(11)), &results, &ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(results, integer_option(15));
+  EXPECT_THAT(moves_of(results), Clears(plain_pocket));
+}
+
+TEST(Computation, RefusesARunWithoutAPocketOrWithAnUnknownMethod) {
+  const PocketRun run;
+  EXPECT_EQ(compute_path(), 228);
+  EXPECT_THAT(trail_names(), Contains("NRHSSPI"));
+
+  give_pocket(plain_pocket.boundary);
+  ASSERT_EQ(run_stage_one(), 0);
+  set_integer(38, 3);
+  int32_t results = 0, ier = 0;
+  nrhskoc(in(integer_option(11)), &results, &ier);
+  EXPECT_EQ(ier, 256);
+  nrhwihs(in(15), in(0), &ier);
+  EXPECT_EQ(ier, 89) << "the results are published and locked all the same";
+}
+
+TEST(Computation, ARunIsNotSwayedByThoseBeforeIt) {
+  const PocketRun run;
+  std::vector<std::vector<Shape>> paths;
+  for (int request = 0; request < 3; ++request) {
+    set_integer(22, request % 2);
+    paths.emplace_back();
+    for (const Move& move : machine(reference_pocket(), {INWARD, SIDE_FINISH, PASSES}))
+      paths.back().push_back(move.shape);
+    int32_t ier = -1;
+    nrhsqit(&ier);
+    ASSERT_EQ(ier, 0);
+    set_baseline_options();
+  }
+  EXPECT_EQ(paths[1], paths[0]);
+  EXPECT_EQ(paths[2], paths[0]);
+}
+
+}  // namespace
+}  // namespace qor::test
