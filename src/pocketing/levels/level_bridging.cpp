@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "kernel/loop_bridge.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/bridging/bridging.hpp"
 #include "pocketing/foci/characteristic_points.hpp"
@@ -75,15 +76,23 @@ std::optional<BridgedLevel> build_bridges(Trajectory contour, TrajectoryStack is
   return level;
 }
 
-/// The contour with its inner corners rounded, or as it is when that would not leave it one contour.
+/// Closing only adds area. Where a contour touches itself the offsets may lose a part, and what is left would gouge.
+bool loses_area(Trajectory closed, Trajectory sharp) {
+  const double slack = std::max(tol(TOL_POINT), options()[RealOption::tolerance]) * perimeter(sharp);
+  return loop_area(closed.elements()) < loop_area(sharp.elements()) - slack;
+}
+
+/// The contour with its inner corners rounded, or as it is when that would not leave it one whole contour.
 Trajectory store_closed(SideView contour, double radius) {
   const Trajectory sharp = store_trajectory(contour.without_attributes());
-  for (const DoubleOffset closing : {DoubleOffset{-radius, radius}, DoubleOffset{}}) {
-    const Owned<TrajectoryStack> closed;
-    offset_smoothed(sharp, closing, closed);
-    if (closed.size() == 1) return closed[1];
-  }
-  fail(Error::bad_argument);
+  const Owned<TrajectoryStack> closed;
+  offset_smoothed(sharp, {-radius, radius}, closed);
+  if (closed.size() == 1 && !loses_area(closed[1], sharp)) return closed[1];
+
+  closed.clear();
+  offset_smoothed(sharp, {}, closed);
+  if (closed.size() != 1) fail(Error::bad_argument);
+  return closed[1];
 }
 
 void replace_results(ContourSetView bridged, double closing_radius, TrajectoryStack results) {
