@@ -35,20 +35,11 @@ std::vector<ShapePair> disturbed(std::vector<ShapePair> pairs, double noise, Ran
   return pairs;
 }
 
-TEST(BooleanSweep, CornersThatNearlyCoincide) {
+TEST(BooleanSweep, CoincidenceWithinTheTolerance) {
   Random random{5};
   expect_all_right(disturbed(sharp_grid_pairs(random), 5e-5, random));
-}
-
-TEST(BooleanSweep, TangentsThatNearlyTouchAreRightOrRefused) {
-  Random random{6};
-  int refused = 0;
-  for (const ShapePair& pair : disturbed(rounded_grid_pairs(random, 300), 1e-5, random)) {
-    const std::string fault = fault_in(combine_by_zone, pair);
-    EXPECT_THAT(fault, testing::AnyOf("", testing::EndsWith("fails"))) << "A " << pair.a << "\nB " << pair.b;
-    refused += !fault.empty();
-  }
-  EXPECT_LT(refused, 100);
+  expect_all_right(disturbed(rounded_grid_pairs(random, 300), 1e-6, random));
+  expect_all_right(disturbed(rounded_grid_pairs(random, 300), 5e-5, random));
 }
 
 }  // namespace

@@ -72,6 +72,14 @@ TEST(TwoContours, OrientationChoosesTheOperationFromEveryStart) {
   }
 }
 
+TEST(TwoContours, ThousandsOfCrossingsSomeWithinTheToleranceOfAVertex) {
+  const Shape a = flower(10000), b = translated(a, {3.1, 1.7});
+  CallerSide both{a}, either{reversed(a)};
+  ASSERT_EQ(combine(both, b), 0);
+  ASSERT_EQ(combine(either, reversed(b)), 0);
+  EXPECT_NEAR(signed_area(both.shape()) - signed_area(either.shape()), 2 * signed_area(a), 100);
+}
+
 TEST(TwoContours, ElementsKeepTheirCodesAndAttributes) {
   CallerSide side{square(10)};
   Shape b = with_attributes_from(101, square(10, {5, 5}));

@@ -48,6 +48,11 @@ TEST(Zone, StaysAsItWasWhenNothingIsLeftOrDecided) {
   }
 }
 
+TEST(Zone, RefusesAResultThatWouldHoldAStretchTwice) {
+  // The second island lies in the first, against the rule that islands are apart.
+  EXPECT_EQ(zone_boolean({square(100)}, {island(20, 140, {40, -20}), island(10, 120, {45, -10})}).ier, 31);
+}
+
 TEST(Zone, IsTheLastContoursOfItsSet) {
   BlockSet set;
   ASSERT_EQ(ZoneCall{}(set, {circle(5, {50, 30})}), 0);

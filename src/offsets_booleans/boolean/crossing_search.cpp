@@ -4,6 +4,7 @@
 
 #include "kernel/elements/intersection.hpp"
 #include "offsets_booleans/boolean/engine_status.hpp"
+#include "offsets_booleans/boolean/near_vertices.hpp"
 
 namespace qor::offsets_booleans {
 namespace {
@@ -21,7 +22,7 @@ Element enlarged(const Element& element) {
 }
 
 ElementIntersection meeting_of(const Element& a, const Element& b, Magnification magnification) {
-  if (magnification == Magnification::none) return intersect(a, b, SegmentEnds::snapped);
+  if (magnification == Magnification::none) return intersect_with_snapped_crossings(a, b);
   ElementIntersection meeting = intersect(enlarged(a), enlarged(b), SegmentEnds::snapped);
   for (IntersectionPoint& hit : meeting.points) hit.point = reduction * hit.point;
   return meeting;

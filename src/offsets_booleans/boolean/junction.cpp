@@ -27,7 +27,7 @@ Ray ray_along(const Element& piece, End end) {
 }
 
 bool are_tangent(const Ray& a, const Ray& b) {
-  return std::abs(std::remainder(a.angle - b.angle, two_pi)) < 10 * tol(TOL_ANGLE);
+  return std::abs(std::remainder(a.angle - b.angle, two_pi)) < tangency_tolerance();
 }
 
 /// From 0 to 2 pi.
@@ -116,7 +116,13 @@ Passage passage_at(const Place& place, Point point, const Operands& operands) {
 }
 
 Junction junction_at(const CrossingRecord& record, const Operands& operands) {
-  return {passage_at(record.arrival, record.point, operands), passage_at(record.departure, record.point, operands)};
+  // The record's point may lie a tolerance off a segment, and a piece that was cut there would point the wrong way.
+  const auto passage_through = [&](const Place& place) {
+    const Element element = operands[place.element()];
+    const double t = place.w - place.element();
+    return passage_at(place, element.is_segment() ? element.segment().point_at(t) : record.point, operands);
+  };
+  return {passage_through(record.arrival), passage_through(record.departure)};
 }
 
 Sides classify_sides(const Junction& junction, PiecePair asked) {

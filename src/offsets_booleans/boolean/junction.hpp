@@ -9,6 +9,9 @@
 
 namespace qor::offsets_booleans {
 
+/// Pieces whose directions differ by less than this angle are told apart by their curvatures.
+inline double tangency_tolerance() { return 10 * tol(TOL_ANGLE); }
+
 /// A choice among the two pieces of one contour.
 enum class Pieces : int32_t { neither = 0, arriving = 1, leaving = 2, both = 3 };
 
