@@ -123,8 +123,7 @@ TEST_F(SideFinish, TheChainFinishesEveryWallInOnePathWithoutAGouge) {
     for (const Shape& wall : walls) expect_finished(wall);
     EXPECT_NEAR(length(shapes_of_kind(MOVE_FINISH)), length(walls) + 5 * 2, 1e-6) << "five attachments";
     for (const Move& move : moves_of(results.handle)) {
-      // The arcs of a link are centred on the chord between its ends, so on a curved wall they miss those a little.
-      EXPECT_THAT(start_of(move.shape), NearPoint(tool, 0.1)) << "kind " << move.kind;
+      EXPECT_THAT(start_of(move.shape), NearPoint(tool, 0.001)) << "kind " << move.kind;
       tool = end_of(move.shape);
       for (const Point p : samples(move.shape, 0.2)) ASSERT_TRUE(contains(walls, p) || distance(p, walls) < 0.01) << p;
     }
