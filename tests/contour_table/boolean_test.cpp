@@ -142,6 +142,12 @@ TEST_F(StoredBoolean, ContoursThatDoNotCross) {
   }
 }
 
+TEST_F(StoredBoolean, ACircleDoesNotEqualItsHalf) {
+  const Outcome out = combine(circle(10), subtract, Pen({10, 0}).arc_to({-10, 0}, pi).close());
+  EXPECT_EQ(out.relations[0], 2);
+  EXPECT_TRUE(out.ier == 31 || testing::Value(out.contours, HasPiecesOfArea(1, 50 * pi)));
+}
+
 TEST_F(StoredBoolean, BadArgumentsLeaveTheTableAlone) {
   store(square(10), 1);
   store({}, 2);

@@ -5,6 +5,7 @@
 #include "contour_table/fitting/side_tangents.hpp"
 #include "contour_table/operations/operation_errors.hpp"
 #include "kernel/sides/side_editing.hpp"
+#include "kernel/sides/w_parameter.hpp"
 #include "offsets_booleans/boolean/zones.hpp"
 #include "offsets_booleans/contour_sets/contour_edits.hpp"
 #include "offsets_booleans/contour_sets/nesting.hpp"
@@ -69,8 +70,14 @@ Configuration classify_touching(SideView a, SideView b, Relations& relations) {
   return b_inside_a || a_inside_b ? nesting(b_inside_a, a_inside_b, contact, relations) : crossing(contact, relations);
 }
 
+/// Every element overlaps one of the other also where a circle meets its own half, so the lengths must agree too.
+bool are_equal(SideView a, SideView b) {
+  const double slack = two_pi * tol(TOL_POINT) * (a.size() + b.size());
+  return coincide(a, b) && std::abs(length(a) - length(b)) <= slack;
+}
+
 Configuration classify(SideView a, SideView b, Relations& relations) {
-  if (coincide(a, b)) {
+  if (are_equal(a, b)) {
     relations = {Placement::equal, Placement::equal, Relations::contact_of_equals};
     return Configuration::equal;
   }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
+
+#include "contour_table/table/number_index.hpp"
 
 namespace qor::contour_table {
 
@@ -36,7 +37,7 @@ class Ring {
   int walk_to(int32_t number) const;
 
   std::vector<Member> members_;
-  std::unordered_map<int32_t, int> places_;
+  NumberIndex index_;
   int cursor_ = 0;
 };
 
