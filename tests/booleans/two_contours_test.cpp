@@ -175,6 +175,15 @@ TEST_F(TwoSets, ParitiesDecideOnContoursThatMeetNothing) {
   }
 }
 
+TEST_F(TwoSets, VerticesJustOverTheToleranceApartAreDecidedMagnified) {
+  const Shape wedge = polygon({{10, 9.9988}, {5, 20}, {-5, 3}});
+  CallerSide single_attempt{square(10)};
+  EXPECT_EQ(combine(single_attempt, wedge), 2);
+  BlockSet set{set_of({square(10)})};
+  ASSERT_EQ(combine_sets(set, 1, 0, set_of({wedge}), 0), 0);
+  EXPECT_THAT(set.contours(), ElementsAre(HasArea(70.0 / 3, 0.02)));
+}
+
 TEST_F(TwoSets, AnEmptyOperandAndUndecidedGeometryChangeNothing) {
   BlockSet set{set_of({square(10)})};
   EXPECT_EQ(combine_sets(set, 2, 0, set_of({square(5)}), 0), 3);
