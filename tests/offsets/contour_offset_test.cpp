@@ -101,6 +101,22 @@ TEST_P(EitherEngine, StaysSoundWhereTheOffsetOnlyTouchesItself) {
   }
 }
 
+TEST_P(EitherEngine, KeepsTheLensBetweenNeighboursThatCrossTwice) {
+  // The lobe between the arc and the base is wider in its middle than twice the distance, and narrower at its mouth.
+  const Shape lobed = Pen({0, 0})
+                          .line_to({120, 0})
+                          .line_to({120, 60})
+                          .line_to({60, 60})
+                          .line_to({60, 6})
+                          .arc_to({0, 0}, degrees(85))
+                          .shape();
+  for (const Shape& shape : every_rotation(lobed)) {
+    const Offset result = offset(shape, 6);
+    EXPECT_THAT(result.pieces, SizeIs(2));
+    EXPECT_EQ(fault_of_offset({shape, 6}, result.pieces, Holes::kept), "") << "from " << start_of(shape);
+  }
+}
+
 TEST_P(EitherEngine, IsRightOnRandomContours) {
   constexpr int count = 1000;
   const auto faults = faults_in_offset_sweep(count, Holes::dropped, [](const OffsetCase& c) {

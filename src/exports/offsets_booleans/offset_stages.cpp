@@ -15,7 +15,7 @@ using namespace qor::offsets_booleans;
 namespace {
 
 /// Runs a cutting pass into the blocks of a LoopBuffer: TMAT, ICER and, unless its origin is null, ITYP.
-void cut_into_buffer(void (*pass)(SideTable&, GrowableSideTable&), SideTable& contour, int32_t* m, double* tmat,
+void cut_into_buffer(decltype(&cut_at_nearest_crossings) pass, SideTable& contour, int32_t* m, double* tmat,
                      int32_t* icer, int32_t* ityp, int64_t* buffer) {
   const BlockWords rows = block_words(buffer, 0);
   const BlockWords codes = block_words(buffer, 1);
@@ -30,7 +30,7 @@ void cut_into_buffer(void (*pass)(SideTable&, GrowableSideTable&), SideTable& co
   }};
   *m = 0;
   GrowableSideTable loops{{rows.borrow(tmat), codes.borrow(icer), attributes.borrow(ityp)}, m, &capacity};
-  pass(contour, loops);
+  pass(contour, loops, nullptr);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ std::optional<GrowableContourSet> cut_into_pieces(SideView source, Contour piece
 
   PassWatch watch;
   for (Contour loops; !piece.empty(); std::swap(piece, loops)) {
-    cut_at_nearest_crossings(piece, loops);
+    cut_at_nearest_crossings(piece, loops, &clearance);
     const PassWatch::Finding pass = watch.after_pass(piece, loops);
     if ((pass.same_piece && pass.same_loops) || pass.hopeless) return std::nullopt;
     if (piece.size() < 2 || !is_valid_piece(piece, raw, clearance, rule)) continue;

@@ -17,12 +17,19 @@ constexpr int spare_elements_after_overshoot = 50;
 struct Crossing {
   int with;
   IntersectionPoint at;
+  bool one_of_two = false;
 };
 
 /// What the two passes share: closing the piece, and splicing a loop out of it.
 class CuttingPass {
+ public:
+  CuttingPass(SideTable& contour, GrowableSideTable& loops, const SourceClearance* clearance)
+      : walk_{contour}, loops_{loops}, clearance_{clearance} {
+    loops.clear();
+  }
+
  protected:
-  CuttingPass(SideTable& contour, GrowableSideTable& loops) : walk_{contour}, loops_{loops} { loops.clear(); }
+  bool is_known_valid(Point p) const { return clearance_ && clearance_->admits(p, {}); }
 
   /// The start of the piece is where it closes, and never a crossing.
   bool is_start_of_piece(Point p) const { return walk_.walked() == 1 && ends_at(walk_.current(), p).start; }
@@ -56,7 +63,11 @@ class CuttingPass {
     const Element other = walk_.ahead(crossing.with);
     const EndsNear on_current = ends_at(current, crossing.at.point);
     const EndsNear on_other = ends_at(other, crossing.at.point);
-    if (encloses_loop(crossing)) set_loop_aside(crossing, !on_current.end, !on_other.start);
+    if (encloses_loop(crossing)) {
+      set_loop_aside(crossing, !on_current.end, !on_other.start);
+    } else {
+      set_valid_lens_aside(crossing);
+    }
 
     if (on_current.start) {
       walk_.drop_current();
@@ -66,6 +77,19 @@ class CuttingPass {
     walk_.skip_to(on_other.end ? crossing.with + 1 : crossing.with);
     if (!on_other.end) walk_.set_ahead(crossing.with, starting_at(other, on_second(crossing.at)));
     return {on_current.start, on_other.end};
+  }
+
+  /// Looks at the two ends that the crossing is about to trim off a pair of neighbours.
+  void set_valid_lens_aside(const Crossing& crossing) {
+    if (!crossing.one_of_two) return;
+    const Element out = starting_at(walk_.current(), on_first(crossing.at));
+    const Element back = ending_at(walk_.ahead(crossing.with), on_second(crossing.at));
+    for (const IntersectionPoint& tip : intersect(out, back)) {
+      const Element flank = ending_at(out, on_first(tip));
+      if (length(flank) <= tol(TOL_COARSE) || !is_known_valid(point_at(flank, 0.5))) continue;
+      loops_.push_back(flank);
+      loops_.push_back(starting_at(back, on_second(tip)));
+    }
   }
 
   void make_room(int added, int spare = spare_elements) {
@@ -85,6 +109,7 @@ class CuttingPass {
 
   SplicingWalk walk_;
   GrowableSideTable& loops_;
+  const SourceClearance* clearance_;
   std::optional<Element> overshoot_;  // the part of the closing element beyond the start of the piece
 
  private:
@@ -104,7 +129,7 @@ class CuttingPass {
 
 class NearestCrossingPass : CuttingPass {
  public:
-  NearestCrossingPass(SideTable& contour, GrowableSideTable& loops) : CuttingPass{contour, loops} {}
+  using CuttingPass::CuttingPass;
 
   void run() {
     if (walk_.has_next()) walk_.advance();
@@ -138,7 +163,7 @@ class NearestCrossingPass : CuttingPass {
         if (is_start_of_piece(at.point)) {
           close_piece({j, at});
         } else if (const double t = position_on(current, at); t < least) {
-          nearest = {j, at};
+          nearest = {j, at, meeting.kind == IntersectionKind::two_points};
           // Where the neighbour doubles back, any other crossing is the better way out.
           if (!(is_neighbour && meeting.is_overlap())) least = t;
         }
@@ -156,9 +181,7 @@ class NearestCrossingPass : CuttingPass {
 
 class OrderedCrossingPass : CuttingPass {
  public:
-  /// Without a `clearance` no overshoot is kept.
-  OrderedCrossingPass(SideTable& contour, GrowableSideTable& loops, const SourceClearance* clearance)
-      : CuttingPass{contour, loops}, clearance_{clearance} {}
+  using CuttingPass::CuttingPass;
 
   void run() {
     if (walk_.has_next()) walk_.advance();
@@ -186,6 +209,7 @@ class OrderedCrossingPass : CuttingPass {
   bool join_neighbour() {
     const auto joint = crossing_with(walk_.next());
     if (!joint) return false;
+    set_valid_lens_aside(*joint);
     walk_.set_current(ending_at(walk_.current(), on_first(joint->at)));
     walk_.set_ahead(joint->with, starting_at(walk_.ahead(joint->with), on_second(joint->at)));
     return true;
@@ -201,8 +225,9 @@ class OrderedCrossingPass : CuttingPass {
   std::optional<Crossing> crossing_with(int j) {
     const Element other = walk_.ahead(j);
     if (is_collapsed(other)) return std::nullopt;
-    for (const IntersectionPoint& at : intersect(walk_.current(), other)) {
-      if (!is_start_of_piece(at.point)) return Crossing{j, at};
+    const ElementIntersection meeting = intersect(walk_.current(), other);
+    for (const IntersectionPoint& at : meeting) {
+      if (!is_start_of_piece(at.point)) return Crossing{j, at, meeting.kind == IntersectionKind::two_points};
       if (j == walk_.last()) continue;
       close_piece({j, at});
       if (overshoot_ && !sets_off_validly(*overshoot_)) overshoot_.reset();
@@ -211,24 +236,18 @@ class OrderedCrossingPass : CuttingPass {
   }
 
   bool sets_off_validly(const Element& element) const {
-    return clearance_ && clearance_->admits(point_at(element, std::min(0.5, tol(TOL_COARSE) / length(element))), {});
+    return is_known_valid(point_at(element, std::min(0.5, tol(TOL_COARSE) / length(element))));
   }
-
-  const SourceClearance* clearance_;
 };
 
 }  // namespace
 
-void cut_at_nearest_crossings(SideTable& contour, GrowableSideTable& loops) {
-  NearestCrossingPass{contour, loops}.run();
+void cut_at_nearest_crossings(SideTable& contour, GrowableSideTable& loops, const SourceClearance* clearance) {
+  NearestCrossingPass{contour, loops, clearance}.run();
 }
 
-void cut_at_crossings_in_order(SideTable& contour, GrowableSideTable& loops) {
-  OrderedCrossingPass{contour, loops, nullptr}.run();
-}
-
-void cut_keeping_valid_overshoot(SideTable& contour, GrowableSideTable& loops, const SourceClearance& clearance) {
-  OrderedCrossingPass{contour, loops, &clearance}.run();
+void cut_at_crossings_in_order(SideTable& contour, GrowableSideTable& loops, const SourceClearance* clearance) {
+  OrderedCrossingPass{contour, loops, clearance}.run();
 }
 
 void drop_dangling_elements(SideTable& contour) {

@@ -31,7 +31,7 @@ PieceVerdict keep_valid_pieces(Contour piece, SideView raw, const SourceClearanc
   PieceVerdict verdict = PieceVerdict::too_short;
   PassWatch watch;
   for (Contour loops; !piece.empty(); std::swap(piece, loops)) {
-    cut_keeping_valid_overshoot(piece, loops, clearance);
+    cut_at_crossings_in_order(piece, loops, &clearance);
     const PassWatch::Finding pass = watch.after_pass(piece, loops);
     if (pass.hopeless) fail(Error::no_solution);
     if (pass.same_piece || pass.same_loops) move_start(loops, 1);
