@@ -193,8 +193,12 @@ Trajectory bypass(Trajectory link, Trajectory obstacle) {
 Detour bypass_all(Trajectory link, Trajectory obstacle) {
   for (int left = bypasses_per_contour * native_contours().size(); left > 0; --left) {
     link = bypass(link, obstacle);
-    const Trajectory next = first_collision(link);
-    if (!next || next == obstacle) return {link, !next};
+    Trajectory next = first_collision(link);
+    if (!next || next == obstacle) {
+      const Trajectory gouged = first_gouged(link);
+      if (!gouged) return {link, !next};
+      next = gouged;
+    }
     obstacle = next;
   }
   fail(Error::bad_argument);

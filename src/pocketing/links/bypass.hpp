@@ -14,10 +14,10 @@ Trajectory bypass(Trajectory link, Trajectory obstacle);
 
 struct Detour {
   Trajectory link;
-  bool clear = true;  ///< false when it still meets the contour that it last went round
+  bool clear = true;  ///< false when it still touches the contour that it last went round
 };
 
-/// Bypasses `obstacle`, then each other contour that the result runs into. Fails with 256 when that does not end.
+/// Bypasses `obstacle`, then each contour that the result runs into. Fails with 256 when that does not end.
 Detour bypass_all(Trajectory link, Trajectory obstacle);
 
 /// Which side of an obstacle the tool must keep out of.

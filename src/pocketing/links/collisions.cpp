@@ -33,6 +33,27 @@ Contour drawn_in(Trajectory link, double by) {
   return elements;
 }
 
+bool gouges(Trajectory link, Trajectory contour, bool is_boundary) {
+  const SideView path = link.elements();
+  const Crossings crossings = in_order(crossings_with(path, contour));
+  if (crossings.size() < 2) return false;
+
+  const double tolerance = options()[RealOption::tolerance];
+  const auto is_behind_wall = [&](double w) {
+    const Point p = point_on(link.key(), w);
+    const auto nearest = attribute_near(contour.key(), p);
+    return nearest.distance > tolerance && nearest.attribute == FLAG_WALL &&
+           position_against(contour.key(), p) == (is_boundary ? PointPosition::outside : PointPosition::inside);
+  };
+  if (is_behind_wall(1) || is_behind_wall(path.end_w())) return false;
+  for (std::size_t i = 1; i < crossings.size(); ++i) {
+    for (const double share : {0.5, 0.25, 0.75}) {
+      if (is_behind_wall(std::lerp(crossings[i - 1].w1, crossings[i].w1, share))) return true;
+    }
+  }
+  return false;
+}
+
 /// The first native contour for which `hits(contour, is_boundary)` holds.
 template <class Test>
 Trajectory first_native_hit(Test hits) {
@@ -90,6 +111,11 @@ Trajectory first_strict_collision(Trajectory link) {
   return first_native_hit([link](Trajectory contour, bool /*is_boundary*/) {
     return collides(link, contour, CollisionRule::whole_contour) || collides(link, contour, CollisionRule::walls);
   });
+}
+
+Trajectory first_gouged(Trajectory link) {
+  if (link.size() == 0) return {};
+  return first_native_hit([link](Trajectory contour, bool is_boundary) { return gouges(link, contour, is_boundary); });
 }
 
 }  // namespace qor::pocketing

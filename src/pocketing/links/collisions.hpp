@@ -24,4 +24,8 @@ Trajectory first_collision(Trajectory link);
 /// The same with both rules on every contour.
 Trajectory first_strict_collision(Trajectory link);
 
+/// The first native contour behind whose walls the link gets by more than the machining tolerance, or none. This sees
+/// what the counting of contacts misses. A link that has an end back there is meant to, and is left alone.
+Trajectory first_gouged(Trajectory link);
+
 }  // namespace qor::pocketing

@@ -5,6 +5,7 @@
 #include "pocketing/links/collisions.hpp"
 #include "pocketing/links/loop_attempt.hpp"
 #include "pocketing/links/tangent_link.hpp"
+#include "pocketing/options/option_table.hpp"
 
 namespace qor::pocketing {
 namespace {
@@ -101,6 +102,14 @@ class AngleSearch {
   LoopLink result_;
 };
 
+/// A tangent link may come to the second contour before its link point. Only the stub in between would then be cut.
+bool falls_short(LinkRequest request, const LoopLink& made) {
+  if (made.gap <= options()[RealOption::tolerance]) return false;
+  request.start = made.start;
+  const double end_w = request.progression == Progression::outward ? made.link.from_w : made.link.to_w;
+  return !reaches_link_point(request, point_on(request.to.key(), end_w));
+}
+
 }  // namespace
 
 LoopLink search_loop_link(const LinkRequest& request, Transition& shape) {
@@ -124,7 +133,8 @@ LoopLink best_loop_link(const LinkRequest& request) {
   Transition shape = asked;
   for (const double share_for_next : {0.5, 0.0}) {
     LoopLink link;
-    if (attempt([&] { link = checked_loop_link(request, shape); }) == Error::none) return link;
+    const Error failure = attempt([&] { link = checked_loop_link(request, shape); });
+    if (failure == Error::none && !falls_short(request, link)) return link;
     shape = {share_for_next * shape.radius, asked.angle, asked.least_length};
   }
   return checked_loop_link(request, shape);

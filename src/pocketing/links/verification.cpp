@@ -16,6 +16,15 @@ void accept(Trajectory piece, TrajectoryKind kind, ResultStack results) {
   results.push({piece, kind});
 }
 
+bool is_ordered() { return options().method() == Method::ordered_contours; }
+
+/// Even a link that is spared the collision test must not cut through a wall.
+Trajectory obstacle_of(const Link& link) {
+  Trajectory hit;
+  if (needs_collision_test(link)) hit = is_ordered() ? first_collision(link.piece) : first_strict_collision(link.piece);
+  return hit ? hit : first_gouged(link.piece);
+}
+
 /// Leaves the first contour and ramps down on the second.
 void jump_over(const Link& link, ResultStack results) {
   push_move(retract_arc(link.from, link.from_w), TrajectoryKind::retract, results);
@@ -40,13 +49,11 @@ void verify_link(TrajectoryKind kind, const Link& link, ResultStack results) {
   check_link_kind(kind);
   if (!link.to) return accept(link.piece, TrajectoryKind::retract, results);
   if (joins_finish(link)) kind = TrajectoryKind::return_move;
-  if (!needs_collision_test(link)) return accept(link.piece, kind, results);
 
-  const bool ordered = options().method() == Method::ordered_contours;
-  const Trajectory obstacle = ordered ? first_collision(link.piece) : first_strict_collision(link.piece);
+  const Trajectory obstacle = obstacle_of(link);
   if (!obstacle) {
     accept(link.piece, kind, results);
-  } else if (ordered && link.from) {
+  } else if (is_ordered() && link.from) {
     jump_over(link, results);
   } else {
     accept(bypass_all(link.piece, obstacle).link, kind, results);
