@@ -159,6 +159,13 @@ TEST_F(Level, MachinesABayThatTheGrowthOfAnIslandCloses) {
   EXPECT_NEAR(signed_distance({10, 45}, trajectory_shape(results.records()[1])), 2.5, 1e-6);
 }
 
+TEST_F(Level, FailsRatherThanCrossIslandsThatHaveNoUnion) {
+  set_integer(19, yes);
+  add_island(square(10, {2, 40}));
+  add_island(square(10, {2, 40}));
+  EXPECT_EQ(make_level(store_shape(square(100), 4)).error, 256);
+}
+
 TEST_F(Level, RefusesABadRequestToMerge) {
   const int32_t contour = store_shape(square(100), 4);
   int32_t out = 0;

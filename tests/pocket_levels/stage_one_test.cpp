@@ -105,6 +105,12 @@ TEST_F(StageOne, StaysOutOfIslandsWhoseGrownOutlinesJustTouch) {
   machine(square(32), {circle(5, {17, 7}), rectangle(5, 19, {23, 5})});
 }
 
+TEST_F(StageOne, KeepsBothAreasThatAGrownIslandPinchesApart) {
+  set_integer(8, 1);
+  set_real(26, 3);
+  machine(rectangle(57, 40), {circle(6, {12, 9})});
+}
+
 TEST_F(StageOne, BridgesASharpCornerAndShrinksOnlyTheStepThatWouldLeaveTheCentre) {
   set_real(26, 8);
   // The inscribed circle has the radius 29.98: beyond the tool at depth 24, and short of another full step.

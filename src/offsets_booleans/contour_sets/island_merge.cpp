@@ -42,10 +42,26 @@ bool is_a_hole_already(SideView piece, ContourSetView zone) {
   return false;
 }
 
+/// Two contours that only touch from outside bound two areas, as where the grown island is tangent to the domain.
+bool is_entangled(SideView contour, SideView other) {
+  const Contact contact = contact_between(contour, other);
+  if (contact != Contact::several_points) return contact != Contact::none;
+  return position_against(contour, other) != RelativePosition::outside ||
+         position_against(other, contour) != RelativePosition::outside;
+}
+
+void delete_entangled_contours(GrowableContourSet& zone) {
+  for (int k = zone.size(); k >= 2; --k) {
+    int earlier = k - 1;
+    while (earlier >= 1 && !is_entangled(zone[k], zone[earlier])) --earlier;
+    if (earlier >= 1) zone.erase(k);
+  }
+}
+
 void subtract(SideView piece, GrowableContourSet& zone) {
   if (is_a_hole_already(piece, zone)) return;
   combine_zone(zone, piece, with_attribute_one);
-  delete_touching_contours(zone);
+  delete_entangled_contours(zone);
 }
 
 void restore_bays(ContourSetView pieces, double reach, GrowableContourSet& zone, SideView domain) {
