@@ -73,8 +73,8 @@ Stations stations_of(Trajectory link, Trajectory obstacle, Trajectory guide, For
   const Crossings with_obstacle = in_order(crossings_with(link.elements(), obstacle));
   const Crossings with_guide = in_order(crossings_with(link.elements(), guide));
   const auto must_join_guide = [&](End end, const PointRecord& tip) {
-    // A link that never reaches the guide, and yet collides, lies on its wrong side from end to end.
-    if (with_guide.empty()) return is_forbidden(tip.point, guide, side);
+    // A link that meets the obstacle but never reaches the guide lies on its wrong side from end to end.
+    if (with_guide.empty()) return !with_obstacle.empty() && is_forbidden(tip.point, guide, side);
     return is_end_forbidden(link, end, tip, obstacle, side, with_obstacle) ||
            is_end_forbidden(link, end, tip, guide, side, with_guide);
   };

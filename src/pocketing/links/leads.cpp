@@ -55,9 +55,9 @@ std::optional<double> half_way_to_wall(const Arc& arc, bool leaving, Trajectory 
   }
 
   Crossings crossings = in_order(found, {leaving ? SortKey::w1_increasing : SortKey::w1_decreasing});
-  if (!crossings.empty() && (leaving ? crossings[0].w1 <= just_after_start : crossings[0].w1 >= just_before_end)) {
-    crossings.erase(crossings.begin());
-  }
+  std::erase_if(crossings, [leaving](const IntersectionRecord& crossing) {
+    return leaving ? crossing.w1 <= just_after_start : crossing.w1 >= just_before_end;
+  });
   if (crossings.empty()) return std::nullopt;
   return (crossings[0].w1 + (leaving ? 1 : 2)) / 2;
 }
