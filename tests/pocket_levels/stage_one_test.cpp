@@ -147,12 +147,13 @@ TEST_F(StageOne, FailsWhenNoStepGivesALevel) {
   EXPECT_EQ(run_stage_one(), 742);
 }
 
-TEST(StageOneInput, RefusesAPassDistanceThatLeadsNowhere) {
-  for (const double step : {0.0, -4.0, 0.001, double{NAN}, double{INFINITY}}) {
+TEST(StageOneInput, RefusesAPassDistanceOrAToolThatLeadsNowhere) {
+  const std::pair<int32_t, double> cases[] = {{26, 0}, {26, -4}, {26, 0.001}, {26, NAN}, {26, INFINITY}, {3, 0}};
+  for (const auto& [option, value] : cases) {
     const PocketRun run;
-    set_real(26, step);
+    set_real(option, value);
     give_pocket(square(50));
-    EXPECT_EQ(run_stage_one(), 256) << step;
+    EXPECT_EQ(run_stage_one(), 256) << option << " = " << value;
   }
 }
 

@@ -11,6 +11,13 @@
 namespace qor::pocketing {
 namespace {
 
+/// With such a tool every level leaves a residual zone, and the levels would creep inward by the least step.
+bool tool_has_no_width() {
+  bool no_width = false;
+  attempt([&] { no_width = !(tool_radius() > tol(TOL_POINT)); });
+  return no_width;
+}
+
 /// The step of the levels: the pass distance, or less while a level is tried again.
 class StepControl {
  public:
@@ -24,6 +31,7 @@ class StepControl {
   }
 
   void reduce(Trajectory contour) {
+    if (tool_has_no_width()) fail(Error::bad_argument);
     const OffsetRule rule = offset_rule(contour);
     const double step = after_failure_of(rule.offset.net());
     minimum_width();  // the options behind it must be sound

@@ -129,7 +129,7 @@ class LevelMaker {
     record_focus(contour_, own_depth, foci_);
     adopt_foci(results_, foci_);
     label_results(rule_.kind);
-    contour_.set_depth(own_depth);
+    contour_.set_depth(own_depth);  // it stands among the results, but has not moved
     if (rule_.kind != HsmKind::boundary_copy) outcome_.count = 1;
     outcome_.ends_chain = true;
   }
