@@ -279,7 +279,49 @@ QOR_API void nrtl4m(const double* w, const int32_t* n, const double* tmat, const
 
 /* ---- Polyline fitting ---- */
 
-/* ---- Labelled lines and the contour file ---- */
+/* ---- Labelled lines and the contour file ----
+ * A line has 80 characters: a value in columns 1 to 16, reals to 8 digits, and a label in 17 to 46. The block of a
+ * contour is its mode, its element count, and for each element its number, ICER, five reals and, in mode 1, an integer
+ * IPAR. A file is the contour count, the blocks, and the nine reals of a plane. Paths end with a NUL.
+ * IER of the readers: 2 not a number, 3 a line is missing, too short or longer than 98 characters, 5 element out of
+ * order, 6 code not 1 to 5, 7 a segment's fifth real is not 0, 8 bad mode, 228 negative element count, 36. */
+
+/** Pushes an integer line on a stack of 80-byte records; nothing for stack 0. A ";" ends the label. */
+QOR_API void nrtl2i4(const int32_t* value, const char* label, const int32_t* stack, int32_t* ier, int32_t label_length);
+/** Pushes a real line likewise. */
+QOR_API void nrtl2r8(const double* value, const char* label, const int32_t* stack, int32_t* ier, int32_t label_length);
+/** Pushes the block of a contour; for stack 0, on a new stack that the caller deletes. Returns 0. IER: 1 bad mode. */
+QOR_API int32_t nrtltf2(const int32_t* mode, const int32_t* n, const double* tmat, const int32_t* icer,
+                        const int32_t* ipar, int32_t* stack, int32_t* ier);
+/** Reads an integer line. Blanks in the value are ignored. */
+QOR_API void nrtudi4(const char* line, int32_t* value, char* label, int32_t* ier, int32_t line_length,
+                     int32_t label_length);
+/** Reads a real line. Without a decimal point, the last 8 digits are the decimals. */
+QOR_API void nrtudr8(const char* line, double* value, char* label, int32_t* ier, int32_t line_length,
+                     int32_t label_length);
+/**
+ * Reads a block into a growable side table whose third column is IPAR, 0 in mode 0. `lines_length` is the length of
+ * all the lines together, beyond which nothing is read; or 80, when the caller answers for their number.
+ */
+QOR_API void nrtuns(const char* lines, int32_t* mode, int32_t* n, double* tmat, int32_t* icer, int32_t* ipar,
+                    int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* lines_read, int32_t* ier,
+                    int32_t lines_length);
+/**
+ * Reads a contour count and the blocks into new work arrays, given by their origins. `descriptors` receives handle,
+ * index, capacity and number used for each of the four; the caller releases them with detes8. There is no IPAR array
+ * unless a contour has mode 1, and none at all after a failure. `lines_length` as in nrtuns. IER: also 256 no contour.
+ */
+QOR_API void nrntrg1(const char* lines, int32_t* count, int32_t* element_counts, double* tmat, int32_t* icer,
+                     int32_t* ipar, int64_t* descriptors, int32_t* lines_read, int32_t* ier, int32_t lines_length);
+/** Reads a contour file, with either line ending, as nrntrg1 does. IER: also 199 the file cannot be read. */
+QOR_API void parcont(const char* path, int32_t* count, int32_t* element_counts, double* tmat, int32_t* icer,
+                     int32_t* ipar, int64_t* descriptors, double* plane, int32_t* ier);
+/** Writes a contour file in mode 0; none for an empty path. IER: 199 the file cannot be written. */
+QOR_API void partab(const int32_t* count, const int32_t* element_counts, const double* tmat, const int32_t* icer,
+                    const double* plane, const char* path, int32_t* ier);
+/** As partab, in mode 0 or 1. IER: also 228 bad mode. */
+QOR_API void partabh(const int32_t* count, const int32_t* element_counts, const double* tmat, const int32_t* icer,
+                     const int32_t* ipar, const int32_t* mode, const double* plane, const char* path, int32_t* ier);
 
 /* ---- Motion points and the analysis report ---- */
 
