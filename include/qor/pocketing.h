@@ -734,7 +734,8 @@ QOR_API void nrhugbo2(const int32_t* plane, const int32_t* side, const int32_t* 
 QOR_API void nrhsvxf(const double* centre, const double* start, const double* radius, const int32_t* plane,
                      const int32_t* contour, int32_t* moved, double* final_start, int32_t* ier);
 /** Appends a link as kind 2, 3 or 5 (else 228); as a retract when it leads nowhere, as a return when it joins a finish
- * contour. One that collides gives way to a retract and a ramp when integer option 38 is 2, else to a bypass. */
+ * contour. One that collides gives way to a retract and a ramp when integer option 38 is 2, else to a bypass. IER: 256
+ * there is no way round. */
 QOR_API void nrhsvtr(const int32_t* kind, const int32_t* link, const int32_t* results, int32_t* ier);
 /** `result` is 2 for a retract and for a short link between two cuts, which need no collision test; else 1. */
 QOR_API void nrhsvtl(const int32_t* link, int32_t* result, int32_t* ier);

@@ -29,7 +29,15 @@ std::vector<IntersectionRecord> records_of(int count, const double* reals) {
 }  // namespace
 
 void nrhsvtr(const int32_t* kind, const int32_t* link, const int32_t* results, int32_t* ier) {
-  report(ier, [&] { verify_link(TrajectoryKind{*kind}, read_link(LinkStack{*link}), ResultStack{*results}); });
+  report(ier, [&] {
+    Link given;
+    {
+      const TrailEntry trail{"NRHSVTR;"};
+      check_link_kind(TrajectoryKind{*kind});
+      given = read_link(LinkStack{*link});
+    }
+    verify_link(TrajectoryKind{*kind}, given, ResultStack{*results});
+  });
 }
 
 void nrhsvtl(const int32_t* link, int32_t* result, int32_t* ier) {
