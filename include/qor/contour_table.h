@@ -323,6 +323,63 @@ QOR_API void partab(const int32_t* count, const int32_t* element_counts, const d
 QOR_API void partabh(const int32_t* count, const int32_t* element_counts, const double* tmat, const int32_t* icer,
                      const int32_t* ipar, const int32_t* mode, const double* plane, const char* path, int32_t* ier);
 
-/* ---- Motion points and the analysis report ---- */
+/* ---- Motion points and the analysis report ----
+ * Points are appended, three reals each, to a work array given as origin, count of points, index and handle. A frame F
+ * of nine reals carries (x, y) to (F2 x + F3 y, F5 x + F6 y, F8 x + F9 y): its origin takes no part. In mode 1 the
+ * maximum step does not apply. */
+
+/** Sets the chordal tolerance and the maximum step, at first 0.01 and 1e10. IER: 228 one is not positive. */
+QOR_API void qor_set_motion_limits(const double* chordal_tolerance, const double* maximum_step, int32_t* ier);
+/**
+ * Appends the points of an arc, both ends included; none when it is shorter than TOL(2). Result 1: the array cannot
+ * grow, or the arc cannot be walked (a value is not finite, or the limits are too fine). The points so far are kept.
+ */
+QOR_API int32_t bcnkce1(const double* frame, const double* row, const void* unused, const int32_t* mode, double* xyz,
+                        int32_t* count, int64_t* index, int32_t* handle);
+/** The same for a segment X1, Y1, X2, Y2. */
+QOR_API int32_t bcnkde1(const double* frame, const double* row, const void* unused, const int32_t* mode, double* xyz,
+                        int32_t* count, int64_t* index, int32_t* handle);
+
+/* The same walk, one step at a time. These work on the curve that was started last, here or by the two above. */
+
+enum {
+  QOR_CURVE_LINE = 246,  /* record: a unit direction and an origin, in space; the parameter is a length */
+  QOR_CURVE_CIRCLE = 248 /* record: 0, XC, YC, R, 0, A1, A2, placed by the frame; the parameter is an angle */
+};
+
+/** Starts a walk between two parameters and gives its first point. IER: 256 curve code, 228 an end is not finite. */
+QOR_API int32_t bcndtm(const int32_t* curve_code, const double* record, const double* frame, const double* start,
+                       const double* end, const int32_t* mode, double* xyz, int32_t* arrived, int32_t* ier);
+/** Takes a step and gives its point; `arrived` is 1 at the end, where the walk stays. IER: 228 limits too fine. */
+QOR_API int32_t bcndt1(double* xyz, int32_t* arrived, int32_t* ier);
+/** Takes a step likewise and gives its parameter. */
+QOR_API int32_t bcnext1(double* parameter, int32_t* ier);
+/**
+ * Tests the chord from the current point to a parameter. Status: 0 good, 1 too long, 2 too far from the curve, 3 it
+ * could be longer. The measure is its length for status 1, else its deviation.
+ */
+QOR_API void bcntst1(const double* parameter, int32_t* status, double* measure);
+/** The point of the curve at a parameter. */
+QOR_API void bcnwpt1(const double* parameter, double* xyz);
+/** The tangent there, towards rising parameters. */
+QOR_API void mnptan1(const double* parameter, double* tangent);
+/** A parameter of the curve as element and local parameter. A line or a circle is one element: 1 and the same. */
+QOR_API void bcnsaw1(const double* parameter, int32_t* element, double* local_parameter);
+/** The way back. */
+QOR_API void bcnwsa1(const int32_t* element, const double* local_parameter, double* parameter);
+/** The parameter at which a step has to stop: the end of the walk. */
+QOR_API void bcnimp1(double* target);
+/** Appends the current point. Result 1: the array cannot grow. */
+QOR_API int32_t bcnpt01(double* xyz, int32_t* count, int64_t* index, int32_t* handle);
+/** As bcnpt01. */
+QOR_API int32_t bcntbb1(double* xyz, int32_t* count, int64_t* index, int32_t* handle);
+
+/**
+ * Prints an analysis of a contour. Six options, each on when 1: everything, element data, gaps, sharp angles, local
+ * shape, origin numbers. The last is cleared unless `has_origins` is 1; gaps and sharp angles are cleared after 1000
+ * messages. A ";" ends the title.
+ */
+QOR_API void nrtans(int32_t* options, const int32_t* has_origins, const int32_t* n, const double* tmat,
+                    const int32_t* icer, const int32_t* origins, const char* title, int32_t title_length);
 
 #endif
