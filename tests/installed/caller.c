@@ -1,7 +1,9 @@
-/* Takes, grows, reads and releases a block and a stack, as an optimised C program outside the project would. */
+/* Takes, grows, reads and releases a block and a stack, and writes and reads a contour file, as an optimised C
+ * program outside the project would. */
 #include <qor/qor.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 static void require(int holds, const char* what) {
   if (holds) return;
@@ -44,10 +46,70 @@ static void use_a_stack(void) {
   require(gusend(&stack, &ier) == 0 && stack == 0, "deleting the stack");
 }
 
-int main(void) {
+enum { FILE_LINES = 42, LINE_LENGTH = 79, ELEMENTS = 4, PLANE_REALS = 9 };
+
+static const int32_t element_counts[] = {3, 1};
+static const int32_t icer[ELEMENTS] = {1, 2, 5, 2};
+static const double tmat[5 * ELEMENTS] = {
+    1e-5 / 3, -2.0 / 3, 1e9 / 7, 0,       0,        /* small and large reals take the form with an exponent */
+    1,        2,        3,       1.0 / 7, 22.0 / 7, /* an arc */
+    -1e-120,  4e200,    0.1,     1e8,     0,        /* exponents of three digits, and the ends of the fixed form */
+    -4,       5,        6,       2,       1,        /* the second contour */
+};
+static const double plane[PLANE_REALS] = {100.0 / 3, 1, 0, 0, 0, 0.6, 0, 0, 0.8};
+
+static int agree_to_8_digits(const double* read, const double* written, int count) {
+  for (int k = 0; k < count; ++k) {
+    const double error = written[k] == 0 ? read[k] : read[k] / written[k] - 1;
+    if (!(error * error <= 5e-8 * 5e-8)) return 0;
+  }
+  return 1;
+}
+
+static void read_the_contours_back(const char* path) {
+  int32_t integers = 0, count = 0, ier = 0;
+  double reals = 0, plane_read[PLANE_REALS];
+  int64_t groups[4][4]; /* handle, index, capacity and number used of each block */
+
+  parcont(path, &count, &integers, &reals, &integers, &integers, (int64_t*)groups, plane_read, &ier);
+  require(ier == 0 && count == 2 && groups[2][3] == ELEMENTS, "reading the file");
+  require(!memcmp(qor_work_array(&integers, QOR_KIND_INT32, groups[0][1]), element_counts, sizeof element_counts),
+          "the element counts");
+  require(agree_to_8_digits(qor_work_array(&reals, QOR_KIND_REAL, groups[1][1]), tmat, 5 * ELEMENTS), "the reals");
+  require(!memcmp(qor_work_array(&integers, QOR_KIND_INT32, groups[2][1]), icer, sizeof icer), "the codes");
+  require(agree_to_8_digits(plane_read, plane, PLANE_REALS), "the plane");
+  for (int k = 0; k < 4; ++k) detes8(&groups[k][0]);
+}
+
+static void use_a_contour_file(const char* path) {
+  const int32_t count = 2;
+  int32_t ier = 0;
+  partab(&count, element_counts, tmat, icer, plane, path, &ier);
+  require(ier == 0, "writing the file");
+  read_the_contours_back(path);
+
+  char lines[FILE_LINES][LINE_LENGTH + 1];
+  FILE* file = fopen(path, "rb");
+  require(file && fread(lines, sizeof lines, 1, file) == 1 && fgetc(file) == EOF, "the size of the file");
+  file = freopen(path, "wb", file);
+  require(file != NULL, "rewriting the file with carriage returns");
+  for (int k = 0; k < FILE_LINES; ++k) {
+    require(lines[k][LINE_LENGTH] == '\n', "the length of a line");
+    fprintf(file, "%.*s\r\n", LINE_LENGTH, lines[k]);
+  }
+  fclose(file);
+  read_the_contours_back(path);
+  remove(path);
+}
+
+int main(int argc, char** argv) {
+  char path[FILENAME_MAX];
+  require(argc > 0 && snprintf(path, sizeof path, "%s.contours", argv[0]) < FILENAME_MAX, "a path beside the program");
+
   require(TELMOR_ZEB2_INTERNAL_QORMfg2DBooleanBase() == 1, "the marker");
   use_a_block();
   use_a_stack();
+  use_a_contour_file(path);
   puts("The installed library works.");
   return EXIT_SUCCESS;
 }
