@@ -277,7 +277,238 @@ QOR_API void nrtl4m(const double* w, const int32_t* n, const double* tmat, const
                     const double* tolerances, int32_t* count, double* result_tmat, int32_t* result_icer,
                     int32_t* point_numbers, int32_t* ok, int32_t* ier);
 
-/* ---- Polyline fitting ---- */
+/* ---- Polyline fitting ----
+ * Most callers need nrtlis2 alone; the other routines are its stages. They work on a closed string of `m` points, in
+ * which point 1 follows point m, and a span runs forwards from one point number to another. `deviation` is the fitting
+ * tolerance and `tolerances` holds the internal length tolerance, the angle tolerance and the least curvature.
+ *
+ * Per point: the record type (1 polyline, 3 closing run); the tangent code (0 none, 1 after, 2 before, 3 both, 6 a
+ * corner) with a pair of angles; and a kind before and after it (1 straight, 2 curved, 3 and 4 the same with a mark, 0
+ * inside a straight run, -1 the end of one). A fitted side grows in four work arrays: TMAT, ICER, and the record type
+ * and the number of each element's start point. Statistics are a mean and a standard deviation in mode 1, and zeros in
+ * mode 2. IER: 224 bad mode, 227 a step other than 1 and -1, 233 a bad span. Arguments named `unused` are not read. */
+
+/**
+ * Fits `count` points with segments and arcs, into three new work arrays that the caller releases; ITYP is the number
+ * of each element's start point. `fit_tolerances`: the deviation allowed, and half the height of the stair steps to
+ * merge. The last point of a `closed` (1) polyline repeats its first. IER: 256 a bad flag, fewer than 2 points, ends
+ * that do not suit the flag; 202 too few points; 203 points nearly coincide; 210 nothing bends, yet one segment will
+ * not do; 228 the deviation is not positive; 228 or 256 an end of an open polyline is no vertex of the fit.
+ */
+QOR_API void nrtlis2(const int32_t* count, const double* xy, const double* fit_tolerances, const int32_t* closed,
+                     int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx, int32_t* handles,
+                     int32_t* ier);
+/**
+ * Fits the point sets of a buffer in turn, from word info[5] on, as closed strings. The new fitted side holds the last.
+ */
+QOR_API void nrtlis(const void* unused1, const int32_t* set_count, const double* buffer, const void* unused2,
+                    const void* unused3, const double* fit_tolerances, int32_t* info, int32_t* n, double* tmat,
+                    int32_t* icer, int32_t* types, int32_t* numbers, int64_t* idx, int32_t* handles, int32_t* capacity,
+                    int32_t* ier);
+/**
+ * Appends a record of points to a temporary array. `state`: its handle, index, capacity and the words used. IER: 256 a
+ * type other than 1 and 3, or a record number below 1.
+ */
+QOR_API void nrpttco(const int32_t* type, const int32_t* record_number, const int32_t* count, const double* xy,
+                     double* origin, int64_t* state, int32_t* ier);
+/**
+ * Reads the point set at word `position` into ten work arrays, less repeated points and stair steps, and classifies it;
+ * a word of `angles` holds two floats. A failure releases the arrays. IER: 202 too few points, 203 two records meet in
+ * a repeated point, 206 no records, 207 bad length, 235 and 237 a point has attributes.
+ */
+QOR_API void nrtdpf(const int32_t* position, const double* buffer, const double* curvature_limit,
+                    const double* stair_distance, int32_t* info, int32_t* m, double* xy, int32_t* point_types,
+                    int32_t* tangent_codes, double* angles, int32_t* kinds_before, int32_t* kinds_after,
+                    double* curvatures_before, double* curvatures_after, int32_t* first_attributes,
+                    int32_t* second_attributes, int64_t* idx, int32_t* handles, int32_t* capacity,
+                    int32_t* position_after, int32_t* ier);
+/** Merges the stair steps of a string in place. IER: 202 fewer than 3 points. */
+QOR_API void nrtkmed(int32_t* m, double* xy, int32_t* point_types, int32_t* tangent_codes, float* angles,
+                     int32_t* kinds_before, int32_t* kinds_after, const double* stair_distance, int32_t* ier);
+/** Whether a point and the next form a stair step, and then their middle. IER: 202, 239 no such point. */
+QOR_API void nrtkmea(const int32_t* m, const int32_t* number, const double* xy, const int32_t* point_types,
+                     const double* stair_distance, int32_t* merge, double* middle, int32_t* ier);
+/** Classifies every point as nrtkcu does in mode 0. IER: 202 fewer than 3 points, 203, 235. */
+QOR_API void nrtkci(const int32_t* m, const double* xy, const int32_t* tangent_codes, const float* angles,
+                    const double* curvature_limit, int32_t* kinds_before, int32_t* kinds_after,
+                    double* curvatures_before, double* curvatures_after, int32_t* ier);
+/** Classifies one point: by nrtkct on a side with a tangent, by nrtkcs when it has none. Mode 0 forgives 216. */
+QOR_API void nrtkcu(const int32_t* mode, const double* previous, const double* p, const double* next,
+                    const int32_t* tangent_code, const double* tangent_before, const double* tangent_after,
+                    const double* curvature_limit, int32_t* kind_before, int32_t* kind_after, double* curvature_before,
+                    double* curvature_after, double* centre_before, double* centre_after, int32_t* ier);
+/**
+ * The circle through three points: its curvature, positive to the left, and in mode 1 (not 0) its centre. `kind` 0
+ * becomes 1 or 2, and 1 becomes 3 or 4. IER: 203 two points coincide, 216 they turn back, 235 any other kind.
+ */
+QOR_API void nrtkcs(const int32_t* mode, const double* a, const double* b, const double* c,
+                    const double* curvature_limit, int32_t* kind, double* curvature, double* centre, int32_t* ier);
+/** The same for the circle with a unit tangent at `p` that passes through `q`. */
+QOR_API void nrtkct(const int32_t* mode, const double* p, const double* tangent, const double* q,
+                    const double* curvature_limit, int32_t* kind, double* curvature, double* centre, int32_t* ier);
+/** The unit tangent at a point, from the points `reach` steps behind and ahead. IER: 236 reach 0, 203, 216. */
+QOR_API void nrtkti(const int32_t* m, const double* xy, const int32_t* number, const int32_t* reach, double* tangent,
+                    int32_t* ier);
+/** Counts the points of a span: mode 0 without its ends, 1 and 2 with one of them, 3 with both. */
+QOR_API void nrtkp2(const int32_t* mode, const int32_t* m, const int32_t* first, const int32_t* last, int32_t* count,
+                    int32_t* ier);
+/** The nearest point of the segment x1, y1, x2, y2, and whether it is a perpendicular foot. */
+QOR_API void nrtdis(const double* p, const double* ends, double* squared_distance, double* foot, uint8_t* inside,
+                    int32_t* ier);
+/** The two consecutive points of the span between which `p` lies. */
+QOR_API void nrtapk(const int32_t* span, const double* p, const int32_t* m, const double* xy, const double* deviation,
+                    const double* tolerances, int32_t* step, int32_t* ier);
+/** Marks the straight runs of a classified string, with corners where a chord would stray. IER: 210 nothing bends. */
+QOR_API void nrtepa(const void* unused1, const int32_t* m, const double* xy, const double* deviation,
+                    const int32_t* point_types, int32_t* tangent_codes, float* angles, int32_t* kinds_before,
+                    int32_t* kinds_after, const void* unused2, const void* unused3, int32_t* ier);
+/**
+ * The `end` of the longest chord from `first`, up to `last`, that keeps its points within `deviation` - `margin`. IER:
+ * 228 the margin is not positive.
+ */
+QOR_API void nrtepv(const int32_t* mode, const int32_t* m, const double* xy, const double* deviation,
+                    const double* margin, const int32_t* first, const int32_t* last, int32_t* end, int32_t* whole,
+                    double* statistics, int32_t* ier);
+/** Joins the straight runs that one chord fits. */
+QOR_API void nrteps(const int32_t* m, const double* xy, const double* deviation, const double* tolerances,
+                    const int32_t* point_types, int32_t* kinds_before, int32_t* kinds_after, int32_t* ier);
+/** The same for one run: mode 1 forwards, 2 both ways. IER: 239 mode, 233 it has no end marks. */
+QOR_API void nrtepi(const int32_t* mode, const int32_t* run, const int32_t* m, const double* xy,
+                    const double* deviation, const double* tolerances, const int32_t* point_types,
+                    int32_t* kinds_before, int32_t* kinds_after, int32_t* new_run, int32_t* changed, int32_t* ier);
+/**
+ * The segment from `a` to `b` against a span with two points or more inside. `result`: 3 it follows them, 1 only some,
+ * 2 some, with a parallel step, 0 none. `indexes` and `points`: the start, the end of the last parallel step, the last
+ * that passed. IER: 203 it has no length, 233 also when `a` is off the first step.
+ */
+QOR_API void nrtepe(const int32_t* mode, const int32_t* step, const int32_t* span, const int32_t* m, const double* xy,
+                    const double* deviation, const double* tolerances, const double* a, const double* b,
+                    int32_t* indexes, int32_t* result, double* statistics, double* points, int32_t* ier);
+/** Appends elements to a fitted side, less those too small to matter. */
+QOR_API void nrtdii(const int32_t* count, const double* new_tmat, const int32_t* new_icer, const int32_t* new_types,
+                    const int32_t* new_numbers, int32_t* n, double* tmat, int32_t* icer, int32_t* types,
+                    int32_t* numbers, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* ier);
+/** The same, if they continue it. IER: 238 they would leave a gap. */
+QOR_API void nrtdin(const int32_t* count, const double* new_tmat, const int32_t* new_icer, const int32_t* new_types,
+                    const int32_t* new_numbers, int32_t* n, double* tmat, int32_t* icer, int32_t* types,
+                    int32_t* numbers, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* ier);
+/**
+ * Makes a new fitted side of a string with marked runs, and links it. IER: 202 fewer than 4 points, 203 the last
+ * repeats the first, 228 a tolerance is not positive.
+ */
+QOR_API void nrtdpe(const void* unused1, const int32_t* m, const double* xy, const double* deviation,
+                    const double* tolerances, const int32_t* point_types, int32_t* tangent_codes, float* angles,
+                    const int32_t* kinds_before, const int32_t* kinds_after, const void* unused2, const void* unused3,
+                    int32_t* n, double* tmat, int32_t* icer, int32_t* types, int32_t* numbers, int64_t* idx,
+                    int32_t* handles, int32_t* capacity, int32_t* ier);
+/** Refills a fitted side with the chain of longest chords over a span. */
+QOR_API void nrtbtr(const void* unused, const int32_t* span, const int32_t* m, const double* xy,
+                    const double* deviation, const double* tolerances, const int32_t* point_types, int32_t* n,
+                    double* tmat, int32_t* icer, int32_t* types, int32_t* numbers, int64_t* idx, int32_t* handles,
+                    int32_t* capacity, int32_t* ier);
+/** The segment of a straight run, whose end points get their tangents. IER: 202 fewer than 4 points. */
+QOR_API void nrtdps(const int32_t* run, const int32_t* m, const double* xy, const void* unused,
+                    const double* tolerances, const int32_t* point_types, int32_t* tangent_codes, float* angles,
+                    int32_t* count, double* tmat, int32_t* icer, int32_t* type, int32_t* number, int32_t* ier);
+/**
+ * Replaces each run of short elements by a transition between the middles of its long neighbours. `score` is the new
+ * element count as a percentage of the old.
+ */
+QOR_API void nrtliq(const void* unused1, const int32_t* m, const double* xy, const double* deviation,
+                    const double* tolerances, const void* unused2, const void* unused3, const void* unused4,
+                    const void* unused5, const void* unused6, const void* unused7, const void* unused8, int32_t* n,
+                    double* tmat, int32_t* icer, int32_t* types, int32_t* numbers, int64_t* idx, int32_t* handles,
+                    int32_t* capacity, double* score, int32_t* ier);
+/** The same for stretches of 3 to 5 elements, from the end of the longest elements first. */
+QOR_API void nrtlip(const void* unused1, const int32_t* m, const double* xy, const double* deviation,
+                    const double* tolerances, const void* unused2, const void* unused3, const void* unused4,
+                    const void* unused5, const void* unused6, const void* unused7, const void* unused8, int32_t* n,
+                    double* tmat, int32_t* icer, int32_t* types, int32_t* numbers, int64_t* idx, int32_t* handles,
+                    int32_t* capacity, double* score, int32_t* ier);
+/**
+ * Takes the six work arrays of a linking pass. Flags: 0 pending, 1 long or done, 2 given up. Cut states: 0 untouched, 1
+ * the end is replaced, 2 the start, 3 both, 4 all of it.
+ */
+QOR_API void nrtlin(const int32_t* n, const double* tmat, const int32_t* icer, double* lengths, int32_t* flags,
+                    int32_t* piece_counts, int32_t* piece_starts, double* kept_ranges, int32_t* cut_states,
+                    int64_t* idx, int32_t* handles, int32_t* count, int32_t* ier);
+/** Flags the long elements with 1 and the short ones with 0. IER: 3 none is long. */
+QOR_API void nrtrec(const int32_t* n, const int32_t* m, const int32_t* numbers, const double* lengths,
+                    const double* deviation, const double* tolerances, int32_t* flags, int32_t* any_short,
+                    int32_t* ier);
+/** The first pending element. IER: 1 there are no elements. */
+QOR_API void nrtrsp(const int32_t* n, const int32_t* flags, int32_t* found, int32_t* element, int32_t* ier);
+/** The longest pending element; the later of two that are as long. */
+QOR_API void nrtrsd(const int32_t* n, const double* lengths, const int32_t* flags, int32_t* found, int32_t* element,
+                    int32_t* ier);
+/** The W of the middles of the long elements on both sides of a short one, if they can still be linked. */
+QOR_API void nrtreb(const int32_t* n, const int32_t* element, const int32_t* flags, const void* unused,
+                    const int32_t* cut_states, double* range, int32_t* ok, int32_t* ier);
+/** The element after the stretch that follows `anchor` until it is longer than the limit or has `most_elements`. */
+QOR_API void nrtlsc(const int32_t* n, const int32_t* anchor, const double* length_limit, const int32_t* most_elements,
+                    const double* lengths, int32_t* stop, int32_t* ier);
+/** Shrinks a stretch to untouched elements of one record type; `ok` when 3 or more lie between `anchor` and `stop`. */
+QOR_API void nrtrsc(const int32_t* n, const int32_t* anchor, const int32_t* last, const void* unused,
+                    const int32_t* types, const int32_t* cut_states, int32_t* ok, int32_t* stop, int32_t* ier);
+/** As nrtl4m, and copies the range to `w`. */
+QOR_API void nrtlsm(const double* range, const int32_t* n, const double* tmat, const int32_t* icer,
+                    const int32_t* numbers, const int32_t* m, const double* xy, const double* deviation,
+                    const double* tolerances, double* w, int32_t* count, double* new_tmat, int32_t* new_icer,
+                    int32_t* new_numbers, int32_t* ok, int32_t* ier);
+/**
+ * Plans a transition between two W, and appends it to the fitted side of pieces. IER: 1 that end of an element is cut
+ * already, 2 two cuts overlap, 4 an element between is cut.
+ */
+QOR_API void nrtrmp(const int32_t* n, const double* w, const int32_t* count, const double* new_tmat,
+                    const int32_t* new_icer, const int32_t* new_types, const int32_t* new_numbers,
+                    int32_t* piece_counts, int32_t* piece_starts, double* kept_ranges, int32_t* cut_states,
+                    int32_t* pieces_n, double* tmat, int32_t* icer, int32_t* types, int32_t* numbers, int64_t* idx,
+                    int32_t* handles, int32_t* capacity, int32_t* ier);
+/** Rebuilds a fitted side as planned. `missing`: some element was left with point number 0. */
+QOR_API void nrtrmf(const int32_t* piece_counts, const int32_t* piece_starts, const double* kept_ranges,
+                    const int32_t* cut_states, const void* unused, const double* piece_tmat, const int32_t* piece_icer,
+                    const int32_t* piece_types, const int32_t* piece_numbers, int32_t* n, double* tmat, int32_t* icer,
+                    int32_t* types, int32_t* numbers, int64_t* idx, int32_t* handles, int32_t* capacity,
+                    int32_t* missing, int32_t* ier);
+/** Fills in the point numbers that are 0. IER: 239 all are. */
+QOR_API void nrtlik(const int32_t* m, const double* xy, const double* deviation, const double* tolerances,
+                    const int32_t* n, const double* tmat, const int32_t* icer, int32_t* numbers, int32_t* ier);
+/**
+ * Makes a table row of a constructed element, whose radius is negative when it turns clockwise. An arc without span
+ * becomes a segment. `tolerances`: length and angle.
+ */
+QOR_API void nrttft(const int32_t* code, const double* row, const double* tolerances, int32_t* new_code,
+                    double* new_row, int32_t* ier);
+/** `p` against the chord of a span: 1 within the deviation, 0 beyond it, 2 just at it. */
+QOR_API void nrtvpk(const double* p, const int32_t* m, const double* xy, const double* deviation,
+                    const double* tolerances, const int32_t* span, int32_t* result, int32_t* ier);
+/** Whether an element passes near the middle point of a span. */
+QOR_API void nrtec2(const int32_t* span, const double* row, const int32_t* code, const int32_t* m, const double* xy,
+                    const double* deviation, const double* tolerances, int32_t* ok, int32_t* ier);
+/**
+ * The chord from `p` to `q` against a constructed arc. `result`: 1 it is close; 2 close, with the arc's summit over it
+ * at angles[0]; 0 it runs the wrong way or `p` is too far; 4 `q` is; 5 the summit is, between angles[1] and angles[2].
+ * IER: 217 a degenerate chord, 218 a deviation below the length tolerance, 226 the summit is only just too far.
+ */
+QOR_API void nrtecv(const int32_t* mode, const double* constructed_arc, const double* deviation, const double* p,
+                    const double* q, const double* tolerances, int32_t* result, double* angles,
+                    double* largest_deviation, int32_t* ier);
+/**
+ * Every step of a span against a circle. `result`: 3 all pass, 1 only the first few, 0 none; 4 and 2 the same when some
+ * step passed under a summit. `indexes` and `angles`: the start, the last summit, the last point that passed.
+ */
+QOR_API void nrteca(const int32_t* mode, const int32_t* step, const int32_t* span, const int32_t* m, const double* xy,
+                    const double* deviation, const double* tolerances, const double* signed_radius,
+                    const double* centre, int32_t* indexes, int32_t* result, double* angles, double* statistics,
+                    int32_t* ier);
+/**
+ * The same for a constructed element from A to B (`ends`); `result` is 3 whenever all pass. The row is an arc, unless
+ * it is A, B and 0. IER: 233 also when A or B is off its step.
+ */
+QOR_API void nrtect(const int32_t* mode, const int32_t* step, const int32_t* span, const double* ends,
+                    const double* row, const int32_t* m, const double* xy, const double* deviation,
+                    const double* tolerances, int32_t* indexes, int32_t* result, double* angles, double* statistics,
+                    int32_t* ier);
 
 /* ---- Labelled lines and the contour file ----
  * A line has 80 characters: a value in columns 1 to 16, reals to 8 digits, and a label in 17 to 46. The block of a

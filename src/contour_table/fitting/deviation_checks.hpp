@@ -1,8 +1,9 @@
 // Whether an element follows a span of points. All fail with `bad_span`.
 #pragma once
 
+#include "contour_table/fitting/chord_against_arc.hpp"
+#include "contour_table/fitting/deviation_tally.hpp"
 #include "contour_table/fitting/point_cycle.hpp"
-#include "kernel/elements/element.hpp"
 
 namespace qor::contour_table {
 
@@ -14,23 +15,33 @@ ChordPosition position_against_chord(Point p, Span span, const FitTarget& target
 /// The quick test of an element in normal form, against the middle point of the span alone.
 bool follows_middle_point(const Element& element, Span span, const FitTarget& target);
 
-struct DeviationStatistics {
-  double mean = 0;
-  double spread = 0;
+enum class SpanVerdict : int32_t {
+  rejected = 0,
+  partly = 1,  ///< holds only up to some point
+  partly_with_summit = 2,
+  follows = 3,
+  follows_with_summit = 4,  ///< of a whole circle only; an element then just `follows`
 };
 
-enum class Statistics : int32_t { gathered = 1, skipped = 2 };
-
-/// The verdicts without a name are fits that hold only up to some point.
-enum class SpanVerdict : int32_t { rejected = 0, follows = 3 };
+/// A point of the string, and its direction from the centre.
+struct Station {
+  int32_t number = 0;
+  double angle = 0;
+};
 
 struct SpanCheck {
   SpanVerdict verdict = SpanVerdict::rejected;
-  DeviationStatistics statistics;
+  Station start;
+  Station summit;   ///< the last summit over a step, with the point at which that step starts
+  Station reached;  ///< the last point that passed
+  DeviationTally deviations;
 };
 
-/// An element as constructed, with a signed radius, that runs from `start` to `end`, against every point of the span.
-SpanCheck check_over_span(const Element& constructed, Point start, Point end, Span span, Statistics statistics,
-                          const FitTarget& target);
+/// Every step of the span against a circle, whose radius is negative when it is travelled clockwise.
+SpanCheck check_circle_over_span(Point centre, double signed_radius, Span span, Sense sense, const FitTarget& target);
+
+/// An element as constructed, with a signed radius, against every point of the span. `ends` are its start and its end
+/// as the walk meets them.
+SpanCheck check_over_span(const Element& constructed, Segment ends, Span span, Sense sense, const FitTarget& target);
 
 }  // namespace qor::contour_table

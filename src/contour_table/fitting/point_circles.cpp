@@ -9,8 +9,8 @@ Bend bend_through(Point a, Point b, Point c, double curvature_limit) {
   const double ab = distance(a, b);
   const double bc = distance(b, c);
   const double ac = distance(a, c);
-  if (ac <= least_distance && ab > least_distance) return {tol(TOL_INFINITE), true, {}, circle_error::turns_back};
-  if (std::min({ab, bc, ac}) <= least_distance) return {.error = circle_error::coincident_points};
+  if (ac <= least_distance && ab > least_distance) return {tol(TOL_INFINITE), true, {}, fit_error::turns_back};
+  if (std::min({ab, bc, ac}) <= least_distance) return {.error = fit_error::coincident_points};
 
   const Vec2 back = a - b;
   const Vec2 on = c - b;

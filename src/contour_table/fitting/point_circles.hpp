@@ -1,15 +1,10 @@
 // The circles by which the fitting judges how a string of points bends.
 #pragma once
 
-#include "platform/error.hpp"
+#include "contour_table/fitting/fit_errors.hpp"
 #include "platform/vec2.hpp"
 
 namespace qor::contour_table {
-
-namespace circle_error {
-inline constexpr Error coincident_points{203};
-inline constexpr Error turns_back{216};
-}  // namespace circle_error
 
 struct Bend {
   double curvature = 0;  ///< positive to the left; TOL_INFINITE where the points turn back

@@ -1,40 +1,28 @@
-// The points that a fit must follow, in closed numbering: from 1, and the first follows the last.
+// The points that a fit must follow.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 
+#include "contour_table/fitting/cycle.hpp"
 #include "contour_table/fitting/fit_tolerances.hpp"
-#include "platform/error.hpp"
-#include "platform/vec2.hpp"
 
 namespace qor::contour_table {
 
-/// The points from `first` forwards to `last`.
-struct Span {
-  int32_t first = 0;
-  int32_t last = 0;
-};
-
-/// A point number outside the string, or a span whose ends are the same.
-inline constexpr Error bad_span{233};
-
 /// Reads an array of x, y pairs; pass it by value.
-class PointCycle {
+class PointCycle : public Cycle {
  public:
-  PointCycle(int size, const double* xy) : size_{size}, xy_{xy} {}
+  PointCycle(int size, const double* xy) : Cycle{size}, xy_{xy} {}
 
-  int size() const { return size_; }
-  bool has(int number) const { return number >= 1 && number <= size_; }
   Point operator[](int number) const {
     const double* const pair = xy_ + std::ptrdiff_t{2} * (number - 1);
     return {pair[0], pair[1]};
   }
-  int next(int number) const { return number == size_ ? 1 : number + 1; }
-  int previous(int number) const { return number == 1 ? size_ : number - 1; }
+  Segment chord(Span span) const { return {(*this)[span.first], (*this)[span.last]}; }
+  /// The chord from a point to its neighbour.
+  Segment step_from(int number, Sense sense = Sense::forwards) const { return chord({number, next(number, sense)}); }
+  double angle_of_step(int number) const { return angle_of(step_from(number).vector()); }
 
  private:
-  int size_;
   const double* xy_;
 };
 
@@ -43,6 +31,10 @@ struct FitTarget {
   PointCycle points;
   double deviation = 0;  ///< the caller's tolerance
   FitToleranceBlock tolerances;
+
+  /// What the stages test against: the tolerance, less room for rounding.
+  double limit() const { return deviation - tolerances.length; }
+  bool exceeds_limit(double distance) const { return !(squared(distance) <= squared(limit())); }
 };
 
 /// The two consecutive points, within the span, between which `p` lies. Fails with `bad_span`.

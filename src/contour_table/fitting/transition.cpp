@@ -1,5 +1,6 @@
 #include "contour_table/fitting/transition.hpp"
 
+#include "contour_table/fitting/fitted_side.hpp"
 #include "contour_table/fitting/normal_form.hpp"
 #include "contour_table/fitting/side_tangents.hpp"
 #include "kernel/sides/w_parameter.hpp"
@@ -18,8 +19,8 @@ std::optional<DeviationStatistics> deviations_of(const Element& constructed, con
                                                  Span span, Statistics statistics, const FitTarget& target) {
   if (!follows_middle_point(normal, span, target)) return std::nullopt;
   SpanCheck check;
-  attempt([&] { check = check_over_span(constructed, ends.start, ends.end, span, statistics, target); });
-  return check.verdict == SpanVerdict::follows ? std::optional{check.statistics} : std::nullopt;
+  attempt([&] { check = check_over_span(constructed, ends, span, Sense::forwards, target); });
+  return check.verdict == SpanVerdict::follows ? std::optional{check.deviations.statistics(statistics)} : std::nullopt;
 }
 
 DeviationStatistics weighted_by_length(const std::array<Element, 2>& elements, DeviationStatistics first,
@@ -68,7 +69,7 @@ std::optional<Transition> candidate_transition(const TransitionRequest& request,
                                                const FitTarget& target) {
   const TrailEntry trail{"NRTTT32  "};
   const auto& [from, to, span] = request;
-  if (!target.points.has(span.first) || !target.points.has(span.last)) fail(bad_span);
+  if (!target.points.has(span)) fail(bad_span);
   const Biarc constructed = biarc(from, to, guide, target.tolerances);
   if (!constructed) return std::nullopt;
   std::array<Element, 2> elements = constructed.elements;
@@ -82,14 +83,13 @@ std::optional<Transition> candidate_transition(const TransitionRequest& request,
   const auto first = deviations_of(constructed.elements[0], elements[0], {from.point, junction},
                                    {span.first, step.last}, statistics, target);
   if (!first) return std::nullopt;
-  const auto second = deviations_of(constructed.elements[1], elements[1], {junction, to.point},
-                                    {step.first, span.last}, statistics, target);
+  const auto second = deviations_of(constructed.elements[1], elements[1], {junction, to.point}, {step.first, span.last},
+                                    statistics, target);
   if (!second) return std::nullopt;
   return Transition{elements, {span.first, step.first}, weighted_by_length(elements, *first, *second)};
 }
 
-std::optional<Transition> best_transition(SideView contour, const int32_t* point_numbers, double w1, double w2,
-                                          const FitTarget& target) {
+std::optional<Transition> best_transition(SideView contour, double w1, double w2, const FitTarget& target) {
   if (contour.empty()) fail(w_error::beyond_end);
   const SidePosition start = position_at(contour.size(), w1);
   const SidePosition end = position_at(contour.size(), w2);
@@ -97,7 +97,7 @@ std::optional<Transition> best_transition(SideView contour, const int32_t* point
   const double divisions = std::min(divisions_per_tolerance * chord.length() / target.deviation, most_divisions);
   if (!(divisions >= 1)) return std::nullopt;
 
-  const Span around{point_numbers[start.element - 1], point_numbers[contour.next(end.element) - 1]};
+  const Span around{start_number(contour[start.element]), start_number(contour[contour.next(end.element)])};
   const Span span{step_under(chord.start, around, target).first, step_under(chord.end, around, target).last};
   const SideTangents leaving = tangents_at(contour, w1);
   const SideTangents arriving = tangents_at(contour, w2);

@@ -32,9 +32,8 @@ struct TransitionRequest {
 std::optional<Transition> candidate_transition(const TransitionRequest& request, Point guide, Statistics statistics,
                                                const FitTarget& target);
 
-/// Of the transitions from `w1` to `w2` that follow the points, the one whose deviations spread least. Entry i - 1 of
-/// `point_numbers` is the point at which element i starts. Fails with a `w_error` and with `bad_span`.
-std::optional<Transition> best_transition(SideView contour, const int32_t* point_numbers, double w1, double w2,
-                                          const FitTarget& target);
+/// Of the transitions from `w1` to `w2` of a fitted side that follow the points, the one whose deviations spread least.
+/// Fails with a `w_error` and with `bad_span`.
+std::optional<Transition> best_transition(SideView contour, double w1, double w2, const FitTarget& target);
 
 }  // namespace qor::contour_table

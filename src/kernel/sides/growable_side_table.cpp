@@ -17,6 +17,13 @@ GrowableSideTable::GrowableSideTable(std::initializer_list<Element> elements) {
   for (const Element& element : elements) push_back(element);
 }
 
+GrowableSideTable GrowableSideTable::with_fourth_column() {
+  GrowableSideTable table;
+  table.blocks_.fourth.reserve(1);
+  table.follow_blocks();
+  return table;
+}
+
 GrowableSideTable::GrowableSideTable(Blocks blocks, int32_t* size, int32_t* capacity)
     : blocks_{std::move(blocks)}, capacity_{std::max(*capacity, 0)}, callers_size_{size}, callers_capacity_{capacity} {
   size_ = std::max(*size, 0);
@@ -50,7 +57,7 @@ void GrowableSideTable::grow_to(int64_t capacity) {
   blocks_.tmat.reserve(Element::row_size * capacity);
   blocks_.icer.reserve(capacity);
   if (blocks_.ityp.is_borrowed() || !is_borrowed()) blocks_.ityp.reserve(capacity);
-  if (blocks_.fourth.is_borrowed()) blocks_.fourth.reserve(capacity);
+  if (blocks_.fourth.is_borrowed() || fourth_) blocks_.fourth.reserve(capacity);
   capacity_ = static_cast<int>(capacity);
 }
 

@@ -24,6 +24,8 @@ class GrowableSideTable : public SideTable {
   GrowableSideTable() = default;
   explicit GrowableSideTable(SideView elements) { append(elements); }
   GrowableSideTable(std::initializer_list<Element> elements);
+  /// An empty table of its own that has the fourth column too. A copy of it has not.
+  static GrowableSideTable with_fourth_column();
   /// Borrows a caller's table. `size` and `capacity` are written back when this object goes, on failure too.
   GrowableSideTable(Blocks blocks, int32_t* size, int32_t* capacity);
 

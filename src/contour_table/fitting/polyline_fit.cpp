@@ -1,0 +1,121 @@
+#include "contour_table/fitting/polyline_fit.hpp"
+
+#include "contour_table/fitting/first_pass.hpp"
+#include "contour_table/fitting/fit_errors.hpp"
+#include "contour_table/fitting/point_set.hpp"
+#include "contour_table/fitting/straight_runs.hpp"
+#include "kernel/contours/proximity.hpp"
+#include "kernel/sides/portions.hpp"
+#include "kernel/sides/side_editing.hpp"
+#include "platform/error_trail.hpp"
+
+namespace qor::contour_table {
+namespace {
+
+constexpr double internal_tolerances_per_deviation = 20;
+constexpr double least_curvature = 1e-6;
+
+constexpr double fewest_closing_points = 5;
+/// Beyond the polyline's own count. Only a first step far shorter than the others asks for more.
+constexpr double most_extra_closing_points = 10'000;
+
+Segment end_to_end(PointCycle polyline) { return polyline.chord({1, polyline.size()}); }
+
+bool is_sound(PointCycle polyline, Closure closure) {
+  const auto is_lost = [&](int i) { return !std::isfinite(polyline[i].x) || !std::isfinite(polyline[i].y); };
+  if (polyline.size() < 2 || polyline.find_first(is_lost) != 0) return false;
+  const double gap = end_to_end(polyline).length();
+  return closure == Closure::closed ? gap <= tol(TOL_POINT) : closure == Closure::open && gap > 0 && std::isfinite(gap);
+}
+
+/// From the last point back towards the first, spaced like the first two.
+std::vector<double> closing_points(PointCycle polyline) {
+  const Segment gap = end_to_end(polyline);
+  const double spacing = polyline.step_from(1).length();
+  const double wanted = spacing < tol(TOL_PARAM) ? 0 : gap.length() / spacing;
+  const auto count =
+      static_cast<int64_t>(std::clamp(wanted, fewest_closing_points, polyline.size() + most_extra_closing_points));
+  std::vector<double> xy;
+  for (int64_t j = 0; j < count; ++j) {
+    const Point p = gap.end - static_cast<double>(j) * gap.vector() / static_cast<double>(count);
+    xy.insert(xy.end(), {p.x, p.y});
+  }
+  return xy;
+}
+
+PointSetBuffer lay_out(PointCycle polyline, Closure closure) {
+  PointSetBuffer buffer = start_point_set();
+  int32_t records = 0;
+  append_record(buffer, RecordType::polyline, ++records, polyline);
+  if (closure == Closure::open) {
+    const std::vector<double> xy = closing_points(polyline);
+    append_record(buffer, RecordType::closing, ++records, {static_cast<int>(xy.size() / 2), xy.data()});
+  }
+  finish_point_set(buffer, records);
+  return buffer;
+}
+
+Contour fit_closed_contour(const PointSetBuffer& buffer, const FitSettings& settings) {
+  const TrailEntry trail{"NRTLIS  "};
+  PointString string = read_point_set(buffer.words.data(), tol(TOL_POINT), settings.stair_distance);
+  FittedSideTable side = FittedSideTable::with_fourth_column();
+  fit_string(string, settings.deviation, side);
+  Contour numbered;
+  for (const Element& element : side) numbered.push_back(element.with_attribute(start_number(element)));
+  return numbered;
+}
+
+/// The W of the vertex at `p`.
+double vertex_at(Point p, SideView contour) {
+  const SideProjection foot = project_on_side(p, contour);
+  if (foot.distance > tol(TOL_POINT)) fail(Error::bad_value);
+  const EndsNear near = ends_near(contour[foot.element], foot.point, tol(TOL_POINT));
+  if (near.start == near.end) fail(Error::bad_argument);
+  return foot.element + (near.end ? 1 : 0);
+}
+
+Contour own_part(SideView contour, PointCycle polyline, Closure closure) {
+  Walk walk{1, contour.end_w(), Sense::forwards, tol(TOL_POINT), w_epsilon};
+  if (closure == Closure::open) {
+    walk.from = vertex_at(polyline[1], contour);
+    walk.to = vertex_at(polyline[polyline.size()], contour);
+  }
+  Contour part;
+  copy_walk(contour, walk, part);
+  return part;
+}
+
+bool is_one_segment(PointCycle polyline, double deviation) {
+  const Segment chord = end_to_end(polyline);
+  const auto strays = [&](int i) { return !(nearest_point(polyline[i], chord).distance <= deviation); };
+  return !is_too_small_to_insert(chord) && polyline.find_first(strays) == 0;
+}
+
+}  // namespace
+
+void fit_string(PointString& string, double deviation, FittedSideTable& side) {
+  const double internal_tolerance = std::min(deviation / internal_tolerances_per_deviation, tol(TOL_POINT));
+  const FitTarget target{string.points(), deviation, {internal_tolerance, tol(TOL_ANGLE), least_curvature}};
+  mark_straight_runs(string, deviation);
+  join_straight_runs(string, target);
+  fit_marked_string(string, target, side);
+}
+
+Contour fit_polyline(PointCycle polyline, Closure closure, const FitSettings& settings) {
+  const TrailEntry trail{"NRTLIS2;"};
+  if (!is_sound(polyline, closure)) fail(Error::bad_argument);
+  const PointSetBuffer buffer = lay_out(polyline, closure);
+  Contour contour;
+  const Error error = attempt([&] { contour = fit_closed_contour(buffer, settings); });
+
+  // Evenly spaced points on a line do bend for the stages, where the closing points turn back onto them.
+  const bool unbent = error == fit_error::nothing_bends;
+  const double straightness = unbent ? settings.deviation : std::min(settings.deviation, tol(TOL_POINT) / 10);
+  if (closure == Closure::open && (unbent || error == Error::none) && is_one_segment(polyline, straightness)) {
+    return {Element{end_to_end(polyline), ICER_SEGMENT, 1}};
+  }
+  pass_on(error);
+  return own_part(contour, polyline, closure);
+}
+
+}  // namespace qor::contour_table
