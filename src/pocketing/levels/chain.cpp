@@ -73,7 +73,9 @@ class StepControl {
 /// Makes the level, with a smaller step each time that it cannot be made, whatever the reason.
 LevelOutcome make_level_somehow(Trajectory contour, TrajectoryStack islands, TrajectoryStack results,
                                 StepControl& step) {
-  while (true) {
+  // A side distance that dwarfs the pass distance would take for ever to come down by tenths of it.
+  constexpr int most_tries = 10'000;
+  for (int tries = 0; tries < most_tries; ++tries) {
     LevelOutcome level{.needs_smaller_step = true};
     attempt([&] { level = make_level(contour, islands, results); });
     options().set(IntOption::step_raised, 0);
@@ -83,6 +85,7 @@ LevelOutcome make_level_somehow(Trajectory contour, TrajectoryStack islands, Tra
     }
     step.reduce(contour);
   }
+  fail(step_error::exhausted);
 }
 
 /// The first result is pushed last, so that it is taken next.
