@@ -144,7 +144,8 @@ QOR_API void bcnkbe(const int32_t* n, const double* tmat, const uint8_t* arc_fla
 
 /* Two elements meet in NPT = 0, 1 or 2 points, or overlap between two (NPT = 3). A point is X, Y and its value on
  * each element: the local parameter on a segment, the angle on an arc. The normalised forms add both local parameters.
- */
+ * Give room for two points. Of two arcs of one circle that meet at both ends of the first, and overlap at one or both,
+ * the overlap at the first's end is given, or else two of the common points. */
 
 /** The points, in their order along the first element. */
 QOR_API void cnkint(const double* row1, const double* row2, const int32_t* code1, const int32_t* code2, double* points,

@@ -5,8 +5,6 @@
 namespace qor::inline kernel {
 namespace {
 
-constexpr double negligible = 1e-9;
-
 std::optional<double> angle_on(const Arc& arc, double angle) {
   return angle_on_arc(angle, arc, angular_tolerance(arc.radius));
 }
@@ -69,6 +67,11 @@ std::optional<IntersectionPoint> common_end(const Arc& first, double angle1, con
   return std::nullopt;
 }
 
+bool lie_on_one_circle(const Arc& first, const Arc& second) {
+  const double gap = distance(first.centre, second.centre);
+  return (gap < tol(TOL_POINT) || gap == 0) && std::abs(first.radius - second.radius) <= tol(TOL_POINT);
+}
+
 /// Whether `p` is the start of one arc and the end of the other.
 bool join_end_to_start(const Arc& first, const Arc& second, Point p) {
   const EndsNear of_first = ends_near(first, p, tol(TOL_POINT));
@@ -78,11 +81,21 @@ bool join_end_to_start(const Arc& first, const Arc& second, Point p) {
 
 bool is_full_circle(const Arc& arc) { return arc.length() >= two_pi * arc.radius - tol(TOL_POINT); }
 
+/// Of two separate meetings, the one that begins at `from` and reaches the end of `first` is given whole when it is an
+/// overlap. What lies between `to` and `from` is just what the arcs do not share.
+ElementIntersection two_meetings(const Arc& first, const Arc& second, const IntersectionPoint& from,
+                                 const IntersectionPoint& to) {
+  const auto on_second = angle_in_either_turn(second, first.end_angle);
+  if (!on_second || ends_near(first, from.point, tol(TOL_POINT)).end) return {IntersectionKind::two_points, {from, to}};
+  return {IntersectionKind::overlap, {from, {first.end(), first.end_angle, *on_second}}};
+}
+
 ElementIntersection intersect_on_one_circle(const Arc& first, const Arc& second) {
   const bool turn_alike = first.is_counter_clockwise() == second.is_counter_clockwise();
   const auto from = common_end(first, first.start_angle, second, turn_alike ? second.start_angle : second.end_angle);
   const auto to = common_end(first, first.end_angle, second, turn_alike ? second.end_angle : second.start_angle);
   if (!from || !to) return {};
+  if (parting_between_meetings(first, second)) return two_meetings(first, second, *from, *to);
 
   ElementIntersection found{IntersectionKind::overlap, {*from, *to}};
   if (turn_alike && join_end_to_start(first, second, from->point)) found.kind = IntersectionKind::two_points;
@@ -96,14 +109,24 @@ ElementIntersection intersect_on_one_circle(const Arc& first, const Arc& second)
 ElementIntersection intersect_arcs(const Arc& first, const Arc& second) {
   const double gap = distance(first.centre, second.centre);
   if (gap >= tol(TOL_POINT) && gap > 0) return intersect_distinct_circles(first, second, gap);
-  const bool one_circle = !std::isnan(gap) && std::abs(first.radius - second.radius) <= tol(TOL_POINT);
-  return one_circle ? intersect_on_one_circle(first, second) : ElementIntersection{};
+  return lie_on_one_circle(first, second) ? intersect_on_one_circle(first, second) : ElementIntersection{};
+}
+
+std::optional<double> parting_between_meetings(const Arc& first, const Arc& second) {
+  if (!lie_on_one_circle(first, second) || is_full_circle(first)) return std::nullopt;
+  if (!angle_in_either_turn(second, first.start_angle) || !angle_in_either_turn(second, first.end_angle))
+    return std::nullopt;
+  const double furthest_from_second = angle_of(-direction_at(second.angle_at(0.5)));
+  const std::optional<double> parting = angle_on(first, furthest_from_second);
+  if (!parting || angle_on(second, furthest_from_second)) return std::nullopt;
+  const double t = (*parting - first.start_angle) / first.sweep();
+  return t > 0 && t < 1 ? std::optional{t} : std::nullopt;
 }
 
 ElementIntersection intersect_arc_with_segment(const Arc& arc, const Segment& segment) {
   const double tolerance = tol(TOL_POINT);
   const double length = segment.length();
-  if (!(length >= negligible)) return {};
+  if (!(length >= negligible_length)) return {};
 
   // Positions along the segment's line count from the foot of the centre.
   const Vec2 direction = segment.vector() / length;

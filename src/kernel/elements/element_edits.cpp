@@ -28,8 +28,9 @@ Arc lengthened(Arc arc, End end, double added_length) {
   return with_angles_in_range(arc);
 }
 
-/// The element with one end at `point`, which on an arc lies at `angle`.
-Element ending_at(const Element& element, End end, Point point, double angle) {
+}  // namespace
+
+Element with_end_placed(const Element& element, End end, Point point, double angle) {
   if (element.is_segment()) {
     Segment segment = element.segment();
     (end == End::start ? segment.start : segment.end) = point;
@@ -39,8 +40,6 @@ Element ending_at(const Element& element, End end, Point point, double angle) {
   (end == End::start ? arc.start_angle : arc.end_angle) = angle;
   return element.with(arc);
 }
-
-}  // namespace
 
 Element lengthened(const Element& element, End end, double added_length) {
   const TrailEntry trail{"NCSRALL;"};
@@ -53,9 +52,9 @@ void trim_at(Element& first, Element& second, const IntersectionPoint& crossing,
   const auto is_interior = [](double t) { return end_margin < t && t < 1 - end_margin; };
   const bool corner = keep == Keep::first_before_second_after;
   if (is_interior(crossing.t1))
-    first = ending_at(first, corner ? End::end : End::start, crossing.point, crossing.value1);
+    first = with_end_placed(first, corner ? End::end : End::start, crossing.point, crossing.value1);
   if (is_interior(crossing.t2))
-    second = ending_at(second, corner ? End::start : End::end, crossing.point, crossing.value2);
+    second = with_end_placed(second, corner ? End::start : End::end, crossing.point, crossing.value2);
 }
 
 std::optional<std::array<Element, 2>> joined_by_lengthening(const Element& first, const Element& second, double reach) {
@@ -71,8 +70,8 @@ std::optional<std::array<Element, 2>> joined_by_lengthening(const Element& first
 
 Element longer_part_at_foot(const Element& element, Point p) {
   const Projection foot = project(p, element);
-  const Element before = ending_at(element, End::end, foot.point, foot.value);
-  const Element after = ending_at(element, End::start, foot.point, foot.value);
+  const Element before = with_end_placed(element, End::end, foot.point, foot.value);
+  const Element after = with_end_placed(element, End::start, foot.point, foot.value);
   const Element& longer = length(before) >= length(after) ? before : after;
   return longer.is_segment() ? longer.with_row(Element{longer.segment()}.row) : longer;
 }

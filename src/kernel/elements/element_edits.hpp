@@ -8,6 +8,9 @@
 
 namespace qor::inline kernel {
 
+/// The element with one end at `point`, which on an arc lies at `angle`.
+Element with_end_placed(const Element& element, End end, Point point, double angle);
+
 /// Fails with 256 for a segment without length and for an arc that would pass a full turn.
 Element lengthened(const Element& element, End end, double added_length);
 

@@ -6,23 +6,16 @@ namespace qor::inline kernel {
 namespace {
 
 /// The angle on an arc, the local parameter on a segment.
-double value_at(const Element& element, const Foot& foot) {
+double value_of(const Foot& foot, const Element& element) {
   if (element.is_arc()) return foot.angle;
   return distance(foot.point, element.segment().start) / element.segment().length();
 }
-
-double value_at(const Element& element, End end) {
-  if (element.is_arc()) return end == End::start ? element.arc().start_angle : element.arc().end_angle;
-  return end == End::start ? 0 : 1;
-}
-
-IntersectionPoint swapped(const IntersectionPoint& p) { return {p.point, p.value2, p.value1}; }
 
 std::optional<IntersectionPoint> end_lying_on(const Element& element, End end, const Element& other) {
   const Point p = point_at(element, end);
   const Foot foot = nearest_point(p, other);
   if (!(foot.inside && foot.distance <= tol(TOL_POINT))) return std::nullopt;
-  return IntersectionPoint{p, value_at(element, end), value_at(other, foot)};
+  return IntersectionPoint{p, value_at(element, end), value_of(foot, other)};
 }
 
 void add_end_hit(ElementIntersection& found, const IntersectionPoint& hit) {
@@ -58,6 +51,11 @@ double local_parameter(const Element& element, double value) {
 }
 
 }  // namespace
+
+double value_at(const Element& element, End end) {
+  if (element.is_arc()) return end == End::start ? element.arc().start_angle : element.arc().end_angle;
+  return end == End::start ? 0 : 1;
+}
 
 ElementIntersection intersect(const Element& first, const Element& second, SegmentEnds ends) {
   ElementIntersection found = intersect_analytically(first, second, ends);

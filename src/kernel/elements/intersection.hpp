@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "kernel/elements/element.hpp"
@@ -15,6 +16,12 @@ struct IntersectionPoint {
   double t1 = 0;      ///< the local parameter on the first element, snapped to 0 and 1; filled by `intersect` only
   double t2 = 0;
 };
+
+/// The same point with the two elements in each other's place.
+inline IntersectionPoint swapped(const IntersectionPoint& p) { return {p.point, p.value2, p.value1, p.t2, p.t1}; }
+
+/// The value of an element's end: its angle on an arc, 0 or 1 on a segment.
+double value_at(const Element& element, End end);
 
 enum class IntersectionKind { none = 0, one_point = 1, two_points = 2, overlap = 3 };
 
@@ -31,6 +38,11 @@ struct ElementIntersection {
   auto end() const { return points.begin() + count(); }
 };
 
+/// Below this a length is rounding noise, at every scale.
+inline constexpr double negligible_length = 1e-9;
+/// The snapped intersection of segments widens their boxes by this length at every scale.
+inline constexpr double snapped_box_margin = 0.0001;
+
 /// How two segments that cross near an end are treated.
 enum class SegmentEnds {
   exact,
@@ -45,6 +57,11 @@ ElementIntersection intersect_segments(const Segment& first, const Segment& seco
 ElementIntersection intersect_arcs(const Arc& first, const Arc& second);
 ElementIntersection intersect_arc_with_segment(const Arc& arc, const Segment& segment);
 ElementIntersection intersect_by_ends(const Element& first, const Element& second);
+
+/// Two arcs of one circle that together go all round it meet twice, at either end of `first`, and one intersection
+/// cannot hold an overlap and anything more. This is a local parameter of `first` that lies between the two meetings;
+/// nothing for any other pair of arcs.
+std::optional<double> parting_between_meetings(const Arc& first, const Arc& second);
 
 /// `first` extended forwards against `second` extended backwards: the mitre of a corner.
 ElementIntersection intersect_extended(const Segment& first, const Segment& second);

@@ -6,10 +6,6 @@
 namespace qor::inline kernel {
 namespace {
 
-constexpr double negligible = 1e-9;
-/// The snapped form widens its boxes by this length at every scale.
-constexpr double fixed_box_margin = 0.0001;
-
 /// The ends of the second segment in the frame of the first: `d` to its right, `s` along it.
 struct SegmentPair {
   SegmentPair(const Segment& first, const Segment& second)
@@ -35,7 +31,7 @@ struct SegmentPair {
   IntersectionPoint crossing_point(double s) const { return {origin + s * direction, s / length, d1 / (d1 - d2)}; }
 
   IntersectionPoint common_point(double s) const {
-    return {origin + s * direction, s / length, std::abs(s2 - s1) <= negligible ? 0 : (s - s1) / (s2 - s1)};
+    return {origin + s * direction, s / length, std::abs(s2 - s1) <= negligible_length ? 0 : (s - s1) / (s2 - s1)};
   }
 
   Point origin;
@@ -80,16 +76,16 @@ double snapped(double t, double from_start, double from_end) {
 
 ElementIntersection intersect_segments(const Segment& first, const Segment& second, SegmentEnds ends) {
   const bool snap = ends == SegmentEnds::snapped;
-  if (boxes_are_apart(first, second, snap ? fixed_box_margin : tol(TOL_POINT))) return {};
+  if (boxes_are_apart(first, second, snap ? snapped_box_margin : tol(TOL_POINT))) return {};
   const SegmentPair pair{first, second};
-  if (!(pair.length >= negligible && second.length() >= negligible)) return {};
+  if (!(pair.length >= negligible_length && second.length() >= negligible_length)) return {};
 
   const double reach = 100 * tol(TOL_POINT);
   if (pair.lies_on_one_hand() || pair.lies_past_an_end(reach)) return {};
   if (are_collinear(pair, second))
     return pair.lies_past_an_end(tol(TOL_POINT)) ? ElementIntersection{} : common_part(pair);
 
-  const double s = pair.crossing(snap ? tol(TOL_POINT) : negligible);
+  const double s = pair.crossing(snap ? tol(TOL_POINT) : negligible_length);
   if (!(s >= -reach && s <= pair.length + reach)) return {};
   if (s < -tol(TOL_POINT) || s > pair.length + tol(TOL_POINT)) return {.near_miss = true};
   IntersectionPoint hit = pair.crossing_point(s);

@@ -2,11 +2,11 @@
 
 #include <bit>
 
+#include "kernel/elements/intersection.hpp"
+
 namespace qor::inline kernel {
 namespace {
 
-/// The snapped intersection of segments has this margin at every scale.
-constexpr double fixed_margin = 0.0001;
 constexpr double relative_margin = 1e-9;
 
 Box box_of(const Segment& segment) {
@@ -37,7 +37,7 @@ Box padded_box(const Element& element) {
   const double magnitude = std::abs(row[0]) + std::abs(row[1]) + std::abs(row[2]) + std::abs(row[3]) +
                            (element.is_arc() ? std::abs(row[4]) : 0);
   if (!std::isfinite(magnitude)) return {{-Box::far, -Box::far}, {Box::far, Box::far}};
-  const double margin = 4 * std::abs(tol(TOL_POINT)) + fixed_margin + relative_margin * magnitude;
+  const double margin = 4 * std::abs(tol(TOL_POINT)) + snapped_box_margin + relative_margin * magnitude;
   if (!element.is_arc()) return box_of(element.segment()).widened(margin);
   return box_of(element.arc()).widened(margin + std::abs(element.arc().radius) * tol(TOL_ANGLE));
 }

@@ -12,6 +12,9 @@ namespace {
   return ScopeExit{[&engine] { engine.release(); }};
 }
 
+/// The most elements that a result can have: a record cuts an element of each operand, and may be passed twice.
+int64_t most_elements(int64_t of_operands, int64_t records) { return of_operands + 4 * records; }
+
 /// The stages before the assembly, for a set against a set.
 void decide(BooleanEngine& engine, ContourSetView a, StartParity parity_of_a, ContourSetView b,
             StartParity parity_of_b) {
@@ -49,7 +52,8 @@ int combine_contours(GrowableSideTable& a, SideView b) {
     const auto engaged = engage(engine, EngineMode::set_against_set);
     decide(engine, SetOfOne{a}, StartParity::even, SetOfOne{b}, StartParity::even);
     // Callers see this capacity, which is more than any result needs.
-    a.reserve(2 * (int64_t{a.size()} + 4 * int64_t{engine.record_count()} + b.size()) + 10);
+    constexpr int spare_elements = 10;
+    a.reserve(2 * most_elements(int64_t{a.size()} + b.size(), engine.record_count()) + spare_elements);
     const ContourSetView result = engine.assemble(SetOfOne{a}, SetOfOne{b});
     a.assign(result.elements());
     a.truncate(result.bound(1));
@@ -70,7 +74,7 @@ void combine_with_cutters(SideView contour, GrowableContourSet& cutters) {
     // Callers see these capacities.
     const int64_t records = engine.record_count();
     cutters.grow_bounds_to(cutters.size() + 2 * records + 1);
-    cutters.grow_elements_to(contour.size() + 4 * records + cutters.element_count());
+    cutters.grow_elements_to(most_elements(int64_t{contour.size()} + cutters.element_count(), records));
     const Error status = attempt([&] {
       const ContourSetView result = engine.assemble(a, cutters);
       cutters.grow_elements_to(result.element_count());

@@ -66,9 +66,8 @@ CrossingRecord record_of(const IntersectionPoint& hit, const NumberedElement& a,
   return {place_on(a, hit.t1, hit.value1), place_on(b, hit.t2, hit.value2), hit.point};
 }
 
-void add_records(const NumberedElement& a, const NumberedElement& b, Magnification magnification,
-                 CrossingList& records) {
-  const ElementIntersection meeting = meeting_of(a.element, b.element, magnification);
+void add_records(const ElementIntersection& meeting, const NumberedElement& a, const NumberedElement& b,
+                 Magnification magnification, CrossingList& records) {
   const auto& [first, second] = meeting.points;
   for (const IntersectionPoint& hit : meeting) {
     const CrossingRecord record = record_of(hit, a, b, magnification);
@@ -80,6 +79,21 @@ void add_records(const NumberedElement& a, const NumberedElement& b, Magnificati
   }
 }
 
+/// The meeting of a part of an element, which runs from `from` to `to`, in the parameters of the whole.
+ElementIntersection on_the_whole(ElementIntersection meeting, double from, double to) {
+  for (IntersectionPoint& hit : meeting.points) hit.t1 = std::lerp(from, to, hit.t1);
+  return meeting;
+}
+
+void add_pair(const NumberedElement& a, const NumberedElement& b, Magnification magnification, CrossingList& records) {
+  const auto add = [&](const ElementIntersection& meeting) { add_records(meeting, a, b, magnification, records); };
+  const bool are_arcs = a.element.is_arc() && b.element.is_arc();
+  const auto parting = are_arcs ? parting_between_meetings(a.element.arc(), b.element.arc()) : std::nullopt;
+  if (!parting) return add(meeting_of(a.element, b.element, magnification));
+  add(on_the_whole(meeting_of(part_before(a.element, *parting), b.element, magnification), 0, *parting));
+  add(on_the_whole(meeting_of(part_after(a.element, *parting), b.element, magnification), *parting, 1));
+}
+
 }  // namespace
 
 void add_crossings(const IndexedContour& a, const IndexedContour& b, Magnification magnification,
@@ -87,7 +101,7 @@ void add_crossings(const IndexedContour& a, const IndexedContour& b, Magnificati
   run_stage("RHBICC  ", [&] {
     a.boxes.for_each(b.boxes.bounds(), [&](int i) {
       b.boxes.for_each(a.boxes.box(i), [&](int j) {
-        add_records({a.before + i, a.elements[i]}, {b.before + j, b.elements[j]}, magnification, records);
+        add_pair({a.before + i, a.elements[i]}, {b.before + j, b.elements[j]}, magnification, records);
       });
     });
   });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kernel/elements/element_edits.hpp"
 #include "kernel/elements/intersection.hpp"
 #include "platform/error_trail.hpp"
 
@@ -98,14 +99,7 @@ bool is_inside_overlap(const Junction& junction) {
 }  // namespace
 
 Element cut_at(const Element& element, End end, const Place& place, Point point) {
-  if (element.is_segment()) {
-    Segment segment = element.segment();
-    (end == End::start ? segment.start : segment.end) = point;
-    return element.with(segment);
-  }
-  Arc arc = element.arc();
-  (end == End::start ? arc.start_angle : arc.end_angle) = place.angle;
-  return element.with(arc);
+  return with_end_placed(element, end, point, place.angle);
 }
 
 Passage passage_at(const Place& place, Point point, const Operands& operands) {

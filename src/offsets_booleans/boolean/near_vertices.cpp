@@ -9,10 +9,6 @@
 namespace qor::offsets_booleans {
 namespace {
 
-IntersectionPoint with_roles_exchanged(const IntersectionPoint& hit) {
-  return {hit.point, hit.value2, hit.value1, hit.t2, hit.t1};
-}
-
 /// Parallel segments are seen to overlap only across a tenth of the tolerance. A wider graze is therefore no contact
 /// for the elements next to it, and must stay a crossing.
 double widest_graze() { return tol(TOL_POINT) / 10; }
@@ -21,9 +17,10 @@ double widest_graze() { return tol(TOL_POINT) / 10; }
 /// to the crossing. One that turns away before it crosses has truly met `second` twice.
 std::optional<IntersectionPoint> moved_to_end(const IntersectionPoint& hit, const Element& first, const Element& second,
                                               const ElementIntersection& all_hits) {
-  const double t = hit.t1 < 0.5 ? 0 : 1;
+  const End nearer = hit.t1 < 0.5 ? End::start : End::end;
+  const double t = nearer == End::start ? 0 : 1;
   if (!(std::abs(hit.t1 - t) * length(first) < tol(TOL_COARSE))) return std::nullopt;
-  const Point end = point_at(first, t == 0 ? End::start : End::end);
+  const Point end = point_at(first, nearer);
   const auto is_at_end = [&](const auto& other) { return squared_distance(other.point, end) < tol(TOL_POINT_SQ); };
   if (std::ranges::any_of(all_hits, is_at_end)) return std::nullopt;
   const Projection foot = project(end, second);
@@ -35,9 +32,8 @@ std::optional<IntersectionPoint> moved_to_end(const IntersectionPoint& hit, cons
   const bool grazes = std::abs(slant_at_end) < std::abs(slant_at_hit) / 2;
   if (grazes && foot.distance > widest_graze()) return std::nullopt;
 
-  const double value = !first.is_arc() ? t : t == 0 ? first.arc().start_angle : first.arc().end_angle;
   const double foot_t = second.is_arc() ? (foot.value - second.arc().start_angle) / second.arc().sweep() : foot.value;
-  return IntersectionPoint{end, value, foot.value, t, foot_t};
+  return IntersectionPoint{end, value_at(first, nearer), foot.value, t, foot_t};
 }
 
 }  // namespace
@@ -48,8 +44,8 @@ ElementIntersection intersect_with_snapped_crossings(const Element& a, const Ele
   for (IntersectionPoint& hit : std::span{meeting.points}.first(meeting.count())) {
     if (const auto on_a = moved_to_end(hit, a, b, meeting)) {
       hit = *on_a;
-    } else if (const auto on_b = moved_to_end(with_roles_exchanged(hit), b, a, meeting)) {
-      hit = with_roles_exchanged(*on_b);
+    } else if (const auto on_b = moved_to_end(swapped(hit), b, a, meeting)) {
+      hit = swapped(*on_b);
     }
   }
   return meeting;
