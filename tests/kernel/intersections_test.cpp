@@ -58,6 +58,9 @@ TEST(ElementIntersection, GivesItsPointsAlongTheFirstElement) {
       {"circles", arc({0, 0}, 5, 0, 2 * pi), arc({6, 0}, 5, 0, 2 * pi), 2, {{3, 4}, {3, -4}}},
       {"tangent circles", half, arc({0, 7}, 2, pi, 2 * pi), 1, {{0, 5}}},
       {"two halves", half, arc({0, 0}, 5, pi, 2 * pi), 2, {{5, 0}, {-5, 0}}},
+      {"two halves, head to head", half, arc({0, 0}, 5, 2 * pi, pi), 2, {{5, 0}, {-5, 0}}},
+      {"overlap and a touch", half, arc({0, 0}, 5, pi / 2, 2 * pi), 3, {{0, 5}, {-5, 0}}},
+      {"two overlaps", arc({0, 0}, 5, 0, 1.5 * pi), arc({0, 0}, 5, 2.5 * pi, pi), 3, {{-5, 0}, {0, -5}}},
       {"joined arcs", half, arc({0, 0}, 5, pi, 4), 1, {{-5, 0}}},
       {"one circle", half, arc({0, 0}, 5, 3.5 * pi, 2.5 * pi), 3, {{0, 5}, {-5, 0}}},
       {"secant", segment({-9, 3}, {9, 3}), half, 2, {{-4, 3}, {4, 3}}},
@@ -96,6 +99,11 @@ TEST(ElementIntersection, PlainFormsSnapOnlyWhereAsked) {
   EXPECT_EQ(npt, 3);
   EXPECT_THAT(found, ElementsAre(NearRecord({0, 0, 0, 1}), NearRecord({10, 0, 1, 0})));
 
+  found = {};
+  cnkin1(a, segment({10, 0}, {12, 0}).row.data(), found[0].data(), &npt);
+  EXPECT_EQ(npt, 1);
+  EXPECT_THAT(found, testing::Each(NearRecord({10, 0, 1, 0})));
+
   const Curve miss = segment({10, 1}, {10.1, -1});
   const Curve half = arc({0, 0}, 5, 0, pi);
   EXPECT_EQ(cnkin1(a, miss.row.data(), found[0].data(), &npt), 1);
@@ -112,13 +120,14 @@ TEST(ElementIntersection, ExtendsSegmentsToAMitre) {
   } cases[] = {{segment({0, 0}, {1, 0}), 1},
                {segment({1, 0}, {0, 0}), 0},
                {segment({0, 0}, {0, 1}), 0},
+               {segment({2, 0}, {2, 2}), 3},
                {segment({0, 0}, {0, 0}), 0}};
   for (const auto& c : cases) {
     std::array<Record, 2> found{};
     int32_t npt = -1;
     lhkin1(c.first.row.data(), segment({2, 1}, {2, 3}).row.data(), found[0].data(), &npt);
     EXPECT_EQ(npt, c.npt) << c.first;
-    EXPECT_TRUE(npt == 0 || testing::Value(found[0], NearRecord({2, 0, 2, -0.5})));
+    EXPECT_TRUE(npt != 1 || testing::Value(found[0], NearRecord({2, 0, 2, -0.5})));
   }
 }
 
@@ -252,6 +261,23 @@ TEST(Meeting, IsACrossingOrAContactInEitherDirection) {
       ncsvin(&other.n, other.tmat.data(), other.icer.data(), &line.n, line.tmat.data(), line.icer.data(), list.reals(),
              list.flag_block(), &result);
       EXPECT_EQ(result, c.result) << other;
+    }
+  }
+}
+
+TEST(Meeting, AtACornerDoesNotDependOnWhereAClosedSideStarts) {
+  const Shape roof = polyline({{-5, -5}, {0, 0}, {5, -5}});
+  const struct {
+    Shape closed;
+    int result;
+  } cases[] = {{polygon({{0, 0}, {4, 1}, {-1, 4}}), -1}, {polygon({{0, 0}, {-1, -4}, {4, 1}}), 1}};
+  for (const auto& c : cases) {
+    for (const Shape& closed : every_rotation(c.closed)) {
+      List list(roof, closed);
+      int32_t result = 0;
+      ncsvin(&roof.n, roof.tmat.data(), roof.icer.data(), &closed.n, closed.tmat.data(), closed.icer.data(),
+             list.reals(), list.flag_block(), &result);
+      EXPECT_EQ(result, c.result) << closed;
     }
   }
 }

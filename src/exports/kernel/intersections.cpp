@@ -17,7 +17,9 @@ enum class Form { plain = 4, normalised = 6 };
 
 int32_t store_hits(const ElementIntersection& found, Form form, double* records, int32_t* npt) {
   *npt = static_cast<int32_t>(found.kind);
-  for (const IntersectionPoint& hit : found) {
+  // Two segments in line that only touch give their common part too, as the same point twice.
+  const int count = form == Form::plain && found ? 2 : found.count();
+  for (const IntersectionPoint& hit : std::span{found.points}.first(count)) {
     const std::array values{hit.point.x, hit.point.y, hit.value1, hit.value2, hit.t1, hit.t2};
     records = std::copy_n(values.begin(), static_cast<int>(form), records);
   }

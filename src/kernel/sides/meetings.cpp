@@ -16,10 +16,14 @@ struct Passage {
     auto out = walking_position(side.size(), w_last, sense);
     if (side.empty() || !in || !out) return std::nullopt;
     if (ends_coincide(side)) {
-      if (in->element == 1 && in->t < w_epsilon) {
-        in = {side.size(), 1};
-      } else if (out->element == side.size() && out->t > 1 - w_epsilon) {
-        out = {1, 0};
+      // Of the two, the one that lies earlier on the side looks back round its start, and the later one on round its
+      // end.
+      SidePosition& earlier = sense == Sense::forwards ? *in : *out;
+      SidePosition& later = sense == Sense::forwards ? *out : *in;
+      if (earlier.element == 1 && earlier.t < w_epsilon) {
+        earlier = {side.size(), 1};
+      } else if (later.element == side.size() && later.t > 1 - w_epsilon) {
+        later = {1, 0};
       }
     }
     return Passage{side[in->element], in->t, side[out->element], out->t, sense};
