@@ -66,7 +66,10 @@ class WorkArray {
 
  public:
   WorkArray() = default;
-  WorkArray(WorkArray&& other) noexcept { swap(other); }
+  WorkArray(WorkArray&& other) noexcept
+      : own_{std::exchange(other.own_, {})}, loan_{other.loan_}, data_{std::exchange(other.data_, nullptr)} {
+    other.loan_.reset();
+  }
   WorkArray& operator=(WorkArray&& other) noexcept {
     swap(other);
     return *this;
