@@ -70,12 +70,6 @@ Configuration classify_touching(SideView a, SideView b, Relations& relations) {
   return b_inside_a || a_inside_b ? nesting(b_inside_a, a_inside_b, contact, relations) : crossing(contact, relations);
 }
 
-/// Every element overlaps one of the other also where a circle meets its own half, so the lengths must agree too.
-bool are_equal(SideView a, SideView b) {
-  const double slack = two_pi * tol(TOL_POINT) * (a.size() + b.size());
-  return coincide(a, b) && std::abs(length(a) - length(b)) <= slack;
-}
-
 Configuration classify(SideView a, SideView b, Relations& relations) {
   if (are_equal(a, b)) {
     relations = {Placement::equal, Placement::equal, Relations::contact_of_equals};
@@ -125,13 +119,6 @@ OrientationCode sense_of_second(BooleanOperation operation) {
 
 void check_operation(BooleanOperation operation) {
   if (operation < unite || operation > subtract) fail(operation_error::bad_operation);
-}
-
-void tidy_up(ContourSet& contours) {
-  remove_tiny_elements(contours);
-  for (int k = contours.size(); k >= 1; --k) {
-    if (contours[k].empty()) contours.erase(k);
-  }
 }
 
 void orient_for(BooleanOperation operation, SideTable a, SideTable b) {

@@ -37,9 +37,6 @@ OrientationCode sense_of_second(BooleanOperation operation);
 /// `relations` is known by then.
 PairBoolean combine_oriented(SideTable a, BooleanOperation operation, SideTable b, Build build, Relations& relations);
 
-/// Removes the tiny elements that a boolean has left, and the contours that have no others.
-void tidy_up(ContourSet& contours);
-
 /// Reverses contours of either sense in place as needed. Fails with 256 for one that is open.
 void orient_for(BooleanOperation operation, SideTable a, SideTable b);
 

@@ -1,8 +1,7 @@
 #include "offsets_booleans/boolean/booleans.hpp"
 
-#include <vector>
-
 #include "exports/offsets_booleans/engine_door.hpp"
+#include "exports/offsets_booleans/split_door.hpp"
 #include "exports/set_blocks.hpp"
 #include "offsets_booleans/boolean/domain_preparation.hpp"
 #include "offsets_booleans/boolean/zones.hpp"
@@ -40,20 +39,6 @@ void cut_callers_set(SideView contour, int32_t* count, GrowableContourSet::Block
   sizes[1] = Element::row_size * element_capacity;
   sizes[2] = element_capacity;
   if (ityp_capacity) *ityp_capacity = element_capacity;
-}
-
-std::vector<SplitStatus> statuses_in(const int32_t* words, int count) {
-  std::vector<SplitStatus> statuses;
-  for (int k = 0; k < count; ++k, words += 3) statuses.push_back({SplitRole{words[0]}, words[1], SplitState{words[2]}});
-  return statuses;
-}
-
-std::vector<int32_t> words_of(const std::vector<SplitStatus>& statuses) {
-  std::vector<int32_t> words;
-  for (const auto& [role, spare, state] : statuses) {
-    words.insert(words.end(), {static_cast<int32_t>(role), spare, static_cast<int32_t>(state)});
-  }
-  return words;
 }
 
 }  // namespace
@@ -130,35 +115,25 @@ void rhtrd1(const int32_t* length, int32_t* pending, int32_t* list, int32_t* lis
             int32_t* icer, int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* ier) {
   constexpr int spare_entries = 5;
   *piece_count = *length;
-  report(ier, [&] {
+  report_split(ier, [&] {
     if (*pending < 1) return Error::none;
     WorkArray<int32_t> list_block = borrow(list, list_index, list_handle);
-    WorkArray<int32_t> status_block = borrow(statuses, &idx[1], &handles[1]);
-    SplitLedger ledger{statuses_in(status_block.data(), *nc),
-                       {list_block.data(), list_block.data() + std::max(*length, 0)},
-                       *length,
-                       *pending};
-    // The caller's count follows only once the new contours have their status records and their place in the list.
-    int32_t count = *nc;
-    int32_t capacities[2] = {};
-    GrowableContourSet contours{{borrow(bounds, &idx[0], &handles[0]), borrow(ityp, idx + 4, handles + 4),
-                                 borrow(tmat, &idx[2], &handles[2]), borrow(icer, &idx[3], &handles[3])},
-                                &count,
-                                &capacities[0],
-                                &capacities[1]};
-    const Error outcome = prepare_domain(contours, ledger);
+    CallersSplit split{nc, bounds, statuses, tmat, icer, ityp, idx, handles};
+    SplitLedger& ledger = split.ledger;
+    ledger.list.assign(list_block.data(), list_block.data() + std::max(*length, 0));
+    ledger.length = *length;
+    ledger.pending = *pending;
+    const Error outcome = prepare_domain(split.contours, ledger);
 
     if (ledger.piece_count > *list_capacity) {
       const int capacity = ledger.piece_count + (ledger.pending < *pending ? spare_entries : 0);
       list_block.reserve(capacity);
       *list_capacity = capacity;
     }
-    status_block.assign(words_of(ledger.statuses));
+    split.write_back();
     std::ranges::copy(ledger.list, list_block.data());
     *pending = ledger.pending;
     *piece_count = ledger.piece_count;
-    *nc = contours.size();
     return outcome;
   });
-  if (*ier == word(Error::work_memory)) *ier = word(split_error::work_memory);
 }

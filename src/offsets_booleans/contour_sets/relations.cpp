@@ -5,6 +5,7 @@
 #include "kernel/contours/closure.hpp"
 #include "kernel/contours/containment.hpp"
 #include "kernel/sides/box_index.hpp"
+#include "kernel/sides/w_parameter.hpp"
 #include "platform/error_trail.hpp"
 
 namespace qor::offsets_booleans {
@@ -134,6 +135,12 @@ Contact contact_between(SideView a, SideView b) {
 bool coincide(SideView a, SideView b) {
   if (a.size() < b.size()) std::swap(a, b);
   return every_element_meets(a, b, [](const ElementIntersection& found) { return found.is_overlap(); });
+}
+
+// Every element overlaps one of the other also where a circle meets its own half, so the lengths must agree too.
+bool are_equal(SideView a, SideView b) {
+  const double slack = two_pi * tol(TOL_POINT) * (a.size() + b.size());
+  return coincide(a, b) && std::abs(length(a) - length(b)) <= slack;
 }
 
 bool repeats(SideView contour, SideView other) {

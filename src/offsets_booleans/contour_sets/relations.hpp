@@ -46,6 +46,8 @@ Contact contact_between(SideView a, SideView b);
 
 /// Whether every element of the contour that has more of them overlaps an element of the other.
 bool coincide(SideView a, SideView b);
+/// Whether they coincide and are of one length.
+bool are_equal(SideView a, SideView b);
 
 /// Whether every element of `contour` overlaps, or crosses twice, an element of `other`, which has as many.
 bool repeats(SideView contour, SideView other);

@@ -62,4 +62,11 @@ bool remove_tiny_elements(ContourSet& contours) {
   return contours.element_count() < count;
 }
 
+void tidy_up(ContourSet& contours) {
+  remove_tiny_elements(contours);
+  for (int k = contours.size(); k >= 1; --k) {
+    if (contours[k].empty()) contours.erase(k);
+  }
+}
+
 }  // namespace qor::offsets_booleans

@@ -19,4 +19,7 @@ int delete_touching_contours(ContourSet& contours);
 /// and stays in the set even when empty. True when any was removed.
 bool remove_tiny_elements(ContourSet& contours);
 
+/// Removes the tiny elements that a boolean leaves, and the contours that had no others.
+void tidy_up(ContourSet& contours);
+
 }  // namespace qor::offsets_booleans
