@@ -1,12 +1,9 @@
 #include <array>
 
-#include "contour_table/stored.hpp"
+#include "fitting/stages.hpp"
 
 namespace qor::test {
 namespace {
-
-constexpr double deviation_limit = 0.02;
-constexpr double tolerances[] = {0.001, 1e-6, 1e-6};
 
 /// A square of points whose lower right corner is rounded with radius 5: points 2 to 22 lie on the arc.
 std::vector<Point> rounded_corner() {
@@ -30,8 +27,8 @@ TEST(Transition, ACandidateMustFollowThePoints) {
     double statistics[2];
     Transition t;
     t.ier = call(nrttt32, mode, span.data(), ends, kinds.data(), tangents, Point{17, 2}.data(), 24, points[0].data(),
-                 deviation_limit, tolerances, &t.shape.n, t.shape.tmat.data(), t.shape.icer.data(),
-                 t.point_numbers.data(), &t.ok, statistics);
+                 allowed, tolerance_block, &t.shape.n, t.shape.tmat.data(), t.shape.icer.data(), t.point_numbers.data(),
+                 &t.ok, statistics);
     return t;
   };
   EXPECT_EQ(candidate(1, {2, 22}, {2, 3}).ier, 230);
@@ -53,7 +50,7 @@ TEST(Transition, ReplacesAChamferByTheArcThatThePointsDescribe) {
   const auto between = [&](const Shape& fitted, const std::vector<int32_t>& starts, std::array<double, 2> w) {
     Transition t;
     t.ier = call(nrtl4m, w.data(), fitted.n, fitted.tmat.data(), fitted.icer.data(), starts.data(), 24,
-                 points[0].data(), deviation_limit, tolerances, &t.shape.n, t.shape.tmat.data(), t.shape.icer.data(),
+                 points[0].data(), allowed, tolerance_block, &t.shape.n, t.shape.tmat.data(), t.shape.icer.data(),
                  t.point_numbers.data(), &t.ok);
     return t;
   };

@@ -116,11 +116,9 @@ void chords_of_span(const PointString& string, Span span, const FitTarget& targe
   do {
     Span chord{span.first, farthest_within(span)};
     const RecordType type = string[chord.first].type;
-    if (string.count_inside(chord) >= 2) {
-      const int other_record =
-          string.find_after(chord.first, chord.last, [&](int i) { return string[i].type != type; });
-      if (other_record != chord.last) chord.last = farthest_within({chord.first, other_record});
-    }
+    // The ends of an open polyline must become vertices, so no chord passes from one record into the next.
+    const int other_record = string.find_after(chord.first, chord.last, [&](int i) { return string[i].type != type; });
+    if (other_record != chord.last) chord.last = farthest_within({chord.first, other_record});
     continue_fitted(chords, starting_at(target.points.chord(chord), chord.first, type));
     span.first = chord.last;
   } while (span.first != span.last);

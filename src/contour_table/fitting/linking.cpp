@@ -1,6 +1,8 @@
 #include "contour_table/fitting/linking.hpp"
 
 #include "contour_table/fitting/link_candidates.hpp"
+#include "kernel/elements/projection.hpp"
+#include "kernel/sides/w_parameter.hpp"
 #include "platform/error_trail.hpp"
 
 namespace qor::contour_table {
@@ -18,6 +20,33 @@ LinkPlan new_plan(SideView side) {
   return LinkPlan{side};
 }
 
+/// A transition is tested against the span that its ends were located on. Where the string doubles back within the
+/// tolerance that span can be too short, and the points that it leaves out would be lost.
+bool loses_points(SideView side, Range range, const Transition& transition, const FitTarget& target) {
+  const SidePosition from = position_at(side.size(), range.from);
+  const SidePosition to = position_at(side.size(), range.to);
+  const PointCycle points = target.points;
+  const auto points_of = [&](int i) { return Span{start_number(side[i]), start_number(side[side.next(i)])}; };
+  const auto is_near = [&](int number, const Element& element) {
+    return nearest_point(points[number], element).distance <= target.deviation;
+  };
+  // A kept part answers for its own points only: another transition may yet replace it.
+  const auto stays_with = [&](int number, int i, const Element& kept) {
+    return points.steps({points_of(i).first, number}) <= points.steps(points_of(i)) && is_near(number, kept);
+  };
+  const Element kept_before = part_before(side[from.element], from.t);
+  const Element kept_after = part_after(side[to.element], to.t);
+  // An earlier transition may carry points that its number leaves to the element before it.
+  const int previous = side.previous(from.element);
+  const auto is_lost = [&](int number) {
+    return !(stays_with(number, previous, side[previous]) || stays_with(number, from.element, kept_before) ||
+             stays_with(number, to.element, kept_after) || is_near(number, transition.elements[0]) ||
+             is_near(number, transition.elements[1]));
+  };
+  const Span around{points_of(previous).first, points_of(to.element).last};
+  return points.find_after(around.first, around.last, is_lost) != around.last;
+}
+
 /// The plan of one pass and the transitions found so far.
 class LinkingPass {
  public:
@@ -31,7 +60,7 @@ class LinkingPass {
   bool try_transition(Search search, Range range, Span elements, RecordType type) {
     std::optional<Transition> found;
     attempt([&] { found = search(); });
-    if (!found) return false;
+    if (!found || loses_points(side_, range, *found, target_)) return false;
 
     transition_.clear();
     for (const int k : {0, 1}) transition_.push_back(starting_at(found->elements[k], found->point_numbers[k], type));

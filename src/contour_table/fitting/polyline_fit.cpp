@@ -55,33 +55,33 @@ PointSetBuffer lay_out(PointCycle polyline, Closure closure) {
   return buffer;
 }
 
-Contour fit_closed_contour(const PointSetBuffer& buffer, const FitSettings& settings) {
+void fit_point_set(const PointSetBuffer& buffer, const FitSettings& settings, FittedSideTable& side) {
   const TrailEntry trail{"NRTLIS  "};
   PointString string = read_point_set(buffer.words.data(), tol(TOL_POINT), settings.stair_distance);
-  FittedSideTable side = FittedSideTable::with_fourth_column();
   fit_string(string, settings.deviation, side);
-  Contour numbered;
-  for (const Element& element : side) numbered.push_back(element.with_attribute(start_number(element)));
-  return numbered;
 }
 
-/// The W of the vertex at `p`.
-double vertex_at(Point p, SideView contour) {
-  const SideProjection foot = project_on_side(p, contour);
-  if (foot.distance > tol(TOL_POINT)) fail(Error::bad_value);
-  const EndsNear near = ends_near(contour[foot.element], foot.point, tol(TOL_POINT));
-  if (near.start == near.end) fail(Error::bad_argument);
-  return foot.element + (near.end ? 1 : 0);
+/// The W at which the contour enters a record, whose first point is `p`. Its position alone would not tell, since the
+/// polyline may pass there more than once. Fails when the linking has rounded that vertex off, or a stair has moved it.
+double start_of_record(RecordType type, Point p, SideView contour) {
+  const int first = Cycle{contour.size()}.find_first([&](int i) {
+    return record_type(contour[i]) == type && record_type(contour[contour.previous(i)]) != type &&
+           distance(start_point(contour[i]), p) <= tol(TOL_POINT);
+  });
+  if (first != 0) return first;
+  fail(project_on_side(p, contour).distance > tol(TOL_POINT) ? Error::bad_value : Error::bad_argument);
 }
 
 Contour own_part(SideView contour, PointCycle polyline, Closure closure) {
   Walk walk{1, contour.end_w(), Sense::forwards, tol(TOL_POINT), w_epsilon};
   if (closure == Closure::open) {
-    walk.from = vertex_at(polyline[1], contour);
-    walk.to = vertex_at(polyline[polyline.size()], contour);
+    walk.from = start_of_record(RecordType::polyline, polyline[1], contour);
+    walk.to = start_of_record(RecordType::closing, polyline[polyline.size()], contour);
   }
+  Contour numbered;
+  for (const Element& element : contour) numbered.push_back(element.with_attribute(start_number(element)));
   Contour part;
-  copy_walk(contour, walk, part);
+  copy_walk(numbered, walk, part);
   return part;
 }
 
@@ -105,8 +105,8 @@ Contour fit_polyline(PointCycle polyline, Closure closure, const FitSettings& se
   const TrailEntry trail{"NRTLIS2;"};
   if (!is_sound(polyline, closure)) fail(Error::bad_argument);
   const PointSetBuffer buffer = lay_out(polyline, closure);
-  Contour contour;
-  const Error error = attempt([&] { contour = fit_closed_contour(buffer, settings); });
+  FittedSideTable contour = FittedSideTable::with_fourth_column();
+  const Error error = attempt([&] { fit_point_set(buffer, settings, contour); });
 
   // Evenly spaced points on a line do bend for the stages, where the closing points turn back onto them.
   const bool unbent = error == fit_error::nothing_bends;
