@@ -199,8 +199,8 @@ QOR_API void ncbool(const int32_t* no_ityp_flag, const int32_t* nb, const double
                     const int32_t* ityp_b, int32_t* na, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx,
                     int32_t* handles, int32_t* capacity, int32_t* ier);
 /** Replaces the last contours of a set, FIRST to LAST, by their boolean with set B; undecided geometry is tried again
- * magnified. The blocks are bounds, ITYP, TMAT, ICER. The start is kept as the last zone boolean asked, and before any.
- */
+ * magnified. The blocks are bounds, ITYP, TMAT, ICER. It follows the zone's start point, and gives 2 when that is
+ * lost, until ncbool or a zone boolean turns that off. */
 QOR_API void rhbool(double* tmat, int32_t* icer, int32_t* ityp, int32_t* bounds, const int32_t* first, int32_t* last,
                     int32_t* handles, int64_t* idx, const int32_t* parity_a, const double* tmat_b,
                     const int32_t* icer_b, const int32_t* ityp_b, const int32_t* bounds_b, const int32_t* nc_b,

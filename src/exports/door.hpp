@@ -48,8 +48,8 @@ inline Sense sense(const int32_t* forwards) { return is_true(*forwards) ? Sense:
 
 /// An ArcFlagArray as codes, for the routines that edit a side given with flags.
 inline std::vector<int32_t> codes_of(int count, const uint8_t* arc_flags) {
-  std::vector<int32_t> codes;
-  for (int i = 0; i < count; ++i) codes.push_back(is_true(arc_flags[i]) ? ICER_ARC : ICER_SEGMENT);
+  std::vector<int32_t> codes(std::max(count, 0));
+  for (int i = 0; i < count; ++i) codes[i] = is_true(arc_flags[i]) ? ICER_ARC : ICER_SEGMENT;
   return codes;
 }
 

@@ -106,6 +106,24 @@ TEST_F(Steps, AnOpenContourIsFollowedFromEndToEnd) {
   EXPECT_THAT(result(), ElementsAre(NearShape(detour)));
 }
 
+TEST_F(Steps, ACutterThatBeginsAlongTheContourCutsFromWhereItLeaves) {
+  begin(10, {reversed(square(10))}, {polyline({{2, 0}, {4, 0}, {4, 12}})});
+  intersect();
+  on_sets(rhbccp, &status);
+  ASSERT_EQ(status, 0);
+  EXPECT_THAT(split(b), ElementsAre(HasArea(-60)));
+}
+
+TEST_F(Steps, DroppedRecordsComeOffTheHitCount) {
+  begin(0, {square(10)}, {square(10, {5, 5})});
+  intersect();
+  rhbrt1(in(1), std::array{0, 0}.data(), &status);
+  rhbnti(in(0));
+  EXPECT_THAT(state().hits_of_a, ElementsAre(1));
+  ASSERT_EQ(state().records.size(), 1);
+  EXPECT_EQ(state().records[1].link, 1);
+}
+
 TEST_F(Steps, NeighboursGoRoundTheirOwnContour) {
   begin(0, {square(10), shape_of({arc({}, 1, 0, 2 * pi)})}, {circle(3)});
   const struct {

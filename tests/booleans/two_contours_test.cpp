@@ -179,9 +179,10 @@ TEST_F(TwoSets, VerticesJustOverTheToleranceApartAreDecidedMagnified) {
   const Shape wedge = polygon({{10, 9.9988}, {5, 20}, {-5, 3}});
   CallerSide single_attempt{square(10)};
   EXPECT_EQ(combine(single_attempt, wedge), 2);
-  BlockSet set{set_of({square(10)})};
-  ASSERT_EQ(combine_sets(set, 1, 0, set_of({wedge}), 0), 0);
-  EXPECT_THAT(set.contours(), ElementsAre(HasArea(70.0 / 3, 0.02)));
+  // The crossing discs are there to be magnified along with it.
+  BlockSet set{set_of({square(10), circle(1, {50, 0})})};
+  ASSERT_EQ(combine_sets(set, 1, 0, set_of({wedge, circle(1, {51, 0})}), 0), 0);
+  EXPECT_THAT(set.contours(), ElementsAre(HasArea(70.0 / 3, 0.02), HasArea(2 * pi / 3 - std::sqrt(3) / 2)));
 }
 
 TEST_F(TwoSets, AnEmptyOperandAndUndecidedGeometryChangeNothing) {

@@ -29,6 +29,7 @@ TEST(Zone, LessItsIslands) {
       {"flush with both", {square(100), hole}, {island(40, 20, {0, 40})}, 1, 8800},
       {"over one of two", {square(10), square(10, {20, 0})}, {island(14, 14, {18, -2})}, 1, 100},
       {"along two, past the start of one", {square(10), square(10, {20, 0})}, {rectangle(25, 5)}, 2, 75},
+      {"touch on a common stretch", {square(10)}, {rectangle(10, 5), polygon({{5, 0}, {3, -3}, {7, -3}})}, 1, 50},
       {"of every kind", {square(100)}, {hole, island(10, 120, {10, -10}), island(5, 5, {200, 0})}, 3, 8600},
   };
   for (const auto& c : cases) {

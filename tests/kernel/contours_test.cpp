@@ -124,6 +124,10 @@ TEST(Extremes, AreVerticesOrSummits) {
        {2, 1},
        {2, -2, 4, 9, 6, -2, 4, 9},
        {1, 304, 2, 304}},
+      {Pen({8, 0}).arc_to({4, 0}, -pi).arc_to({0, 0}, -pi).line_to({4, 9}).close(),
+       {2, 1},
+       {2, -2, 4, 9, 6, -2, 4, 9},
+       {2, 304, 1, 304}},
   };
   for (const auto& c : cases) {
     std::array<int, 2> counts{};
@@ -240,6 +244,8 @@ TEST(Simplification, MergesWhatIsOneElementFromAnyStart) {
                {subdivided(circle(5), 2), 1},
                {reversed(subdivided(circle(5), 3)), 1},
                {subdivided(flower(6), 2), 6},
+               {Pen({5, 0}).arc_to({0, 5}, pi / 2).arc_to({-5, 0}, pi / 2 + 0.0005).close(), 2},
+               {Pen({5, 0}).arc_to({-5, 0}, pi).arc_to({5, 0}, pi + 0.0001).shape(), 1},
                {flat_bottom, 3}};
   for (const auto& c : cases) {
     for (Shape shape : every_rotation(c.given)) {

@@ -94,6 +94,8 @@ TEST(Element, GivesItsTangentExtensionAndParts) {
   result = upper_half;
   ncsrel(result.row.data(), &result.code, in(0.5), in(-1), result.row.data());
   EXPECT_EQ(result, arc({0, 0}, 2, 0, pi / 2));
+  ncsrel(result.row.data(), &result.code, in(0.5), in(0), result.row.data());
+  EXPECT_EQ(result, arc({0, 0}, 2, pi / 4, pi / 2));
 }
 
 TEST(NearestPoint, IsTheTrueOneOnRandomElements) {

@@ -39,6 +39,11 @@ void store_record(const std::optional<Projection>& found, double* record) {
   record[4] = found->value;
 }
 
+void store_with_record(const std::optional<Projection>& found, double* distance, double* record, uint8_t* inside) {
+  store_projection(found, distance, record, inside);
+  store_record(found, record);
+}
+
 void store_nearest(const double* xy, SideView all, const int32_t* bounds, int k, double* foot, double* distance,
                    int32_t* number) {
   const NearestElement nearest = nearest_element(point(xy), all.window(bounds[k - 1] + 1, bounds[k]));
@@ -81,9 +86,7 @@ void lhppd(const double* xy, const double* row, const int32_t* mode, double* dis
 
 void lhppd1(const double* xy, const double* row, const int32_t* mode, double* distance, double* record,
             uint8_t* inside) {
-  const auto found = project_by_mode(xy, segment(row), *mode);
-  store_projection(found, distance, record, inside);
-  store_record(found, record);
+  store_with_record(project_by_mode(xy, segment(row), *mode), distance, record, inside);
 }
 
 void lhppc(const double* xy, const double* row, const int32_t* mode, double* distance, double* foot, uint8_t* inside) {
@@ -92,9 +95,7 @@ void lhppc(const double* xy, const double* row, const int32_t* mode, double* dis
 
 void lhppc1(const double* xy, const double* row, const int32_t* mode, double* distance, double* record,
             uint8_t* inside) {
-  const auto found = project_by_mode(xy, arc(row), *mode);
-  store_projection(found, distance, record, inside);
-  store_record(found, record);
+  store_with_record(project_by_mode(xy, arc(row), *mode), distance, record, inside);
 }
 
 void cnptex(const double* row, const int32_t* code, const double* xy, const double* radius, int32_t* ends) {

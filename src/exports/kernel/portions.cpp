@@ -11,9 +11,11 @@ using namespace qor::door;
 
 namespace {
 
+constexpr int32_t wrapping_mode = 2;
+
 /// The result of a query that can come to nothing without an error word.
-template <class Query, class Value>
-int32_t report_optional(int32_t* ier, Query query, Value* value) {
+template <class Value, class Query>
+int32_t report_optional(int32_t* ier, Value* value, Query query) {
   bool found = false;
   report(ier, [&] {
     const auto answer = query();
@@ -69,20 +71,15 @@ int32_t ncwtan(const int32_t* n, const double* tmat, const int32_t* icer, const 
 int32_t lhjroc(const int32_t* n, const double* tmat, const int32_t* icer, const double* w, double* curvature,
                int32_t* ier) {
   const SideView side{*n, tmat, icer};
-  const int32_t result = report_optional(
-      ier, [&] { return curvature_at(side, *w); }, curvature);
+  const int32_t result = report_optional(ier, curvature, [&] { return curvature_at(side, *w); });
   if (result != 0 && *ier == 0) *curvature = side[position_at(*n, *w).element].arc().radius;
   return result;
 }
 
 int32_t lhjwcv(const double* w, const int32_t* n, const double* tmat, const int32_t* icer, int32_t* shape,
                int32_t* ier) {
-  return report_optional(
-      ier,
-      [&] {
-        return turn_shape_at({*n, tmat, icer}, *w);
-      },
-      shape);
+  const SideView side{*n, tmat, icer};
+  return report_optional(ier, shape, [&] { return turn_shape_at(side, *w); });
 }
 
 void cnleng(const double* tmat, const int32_t* icer, const int32_t* n, const int32_t* from, const double* from_t,
@@ -98,8 +95,8 @@ void ncwrel(const int32_t* no_ityp_flag, const double* w, int32_t* n, double* tm
 int32_t ncwrelb(const int32_t* mode, const double* w, int32_t* n, double* tmat, int32_t* icer, int32_t* ityp,
                 int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* ier) {
   GrowableSideTable side = borrow_side(n, tmat, icer, *mode < 0 ? nullptr : ityp, idx, handles, capacity);
-  report(ier,
-         [&] { *mode == 2 || *mode == -2 ? keep_portion_wrapping(side, w[0], w[1]) : keep_portion(side, w[0], w[1]); });
+  const bool may_wrap = *mode == wrapping_mode || *mode == -wrapping_mode;
+  report(ier, [&] { may_wrap ? keep_portion_wrapping(side, w[0], w[1]) : keep_portion(side, w[0], w[1]); });
   return 0;
 }
 

@@ -7,6 +7,25 @@
 using namespace qor;
 using namespace qor::door;
 
+namespace {
+
+/// Modes above these extend the end by the length given, and modes below them do nothing.
+enum ExtensionMode : int32_t {
+  end_unbounded = -2,
+  start_unbounded = -1,
+  both_unbounded = 0,
+  start_by_length = 1,
+  end_by_length = 2,
+  both_by_length = 3,
+};
+
+bool extends_start(int32_t mode) {
+  return (mode >= start_unbounded && mode <= start_by_length) || mode == both_by_length;
+}
+bool extends_end(int32_t mode) { return mode == end_unbounded || mode == both_unbounded || mode >= end_by_length; }
+
+}  // namespace
+
 int32_t ncsalc(const int32_t* no_ityp_flag, const int32_t* needed, double* tmat, int32_t* icer, int32_t* ityp,
                int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* ier) {
   int32_t n = 0;
@@ -99,10 +118,10 @@ void cnknet(int32_t* n, double* tmat, int32_t* icer, int32_t* ier) {
 void ncsext(const int32_t* attribute, const int32_t* mode, const double* added_length, int32_t* n, double* tmat,
             int32_t* icer, int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* ier) {
   GrowableSideTable side = borrow_side(n, tmat, icer, attributes(attribute, ityp), idx, handles, capacity);
-  const double reach = *mode >= 1 ? *added_length : tol(TOL_INFINITE);
+  const double reach = *mode >= start_by_length ? *added_length : tol(TOL_INFINITE);
   report(ier, [&] {
-    if (*mode == -2 || *mode == 0 || *mode >= 2) extend(side, End::end, reach, *attribute);
-    if (*mode == -1 || *mode == 0 || *mode == 1 || *mode == 3) extend(side, End::start, reach, *attribute);
+    if (extends_end(*mode)) extend(side, End::end, reach, *attribute);
+    if (extends_start(*mode)) extend(side, End::start, reach, *attribute);
   });
 }
 

@@ -19,7 +19,8 @@ std::string_view routine_of(ContourDump dump) {
 }
 
 bool is_null(PlaneReals plane) {
-  return std::ranges::all_of(plane, [](double value) { return std::abs(value) <= 0.001; });
+  constexpr double next_to_nothing = 0.001;
+  return std::ranges::all_of(plane, [](double value) { return std::abs(value) <= next_to_nothing; });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 constexpr std::size_t characters_per_line = 52;
 constexpr std::size_t longest_text = 1024;
 constexpr int longest_text_record = 512;
+constexpr int text_record_indent = 13;
 
 bool silent() { return trace().level() == 0; }
 
@@ -127,7 +128,7 @@ void trace_text_stack(std::string_view label, RawStack stack) {
   std::string record = blanks(stack.record_bytes());
   for (int k = 1; k <= stack.record_count(); ++k) {
     stack.read_bytes(k, record.data(), record.size());
-    print_in_pieces(line_of(k, "->      "), 13, record);
+    print_in_pieces(line_of(k, "->      "), text_record_indent, record);
   }
 }
 
