@@ -66,6 +66,9 @@ TEST(Foci, RelationToAGroup) {
       EXPECT_EQ(related, expected) << c.name << ", mode " << mode;
     }
   }
+  const int32_t unknown_mode = 3;
+  int32_t related = 0;
+  EXPECT_EQ(error_of(nrhsaec, &unknown_mode, &run.foci, &outer, &related), 256);
 }
 
 TEST(Foci, TheFilterDropsFociThatAnotherGroupRunsThrough) {

@@ -1,6 +1,7 @@
 #include "pocketing/foci/foci.hpp"
 
 #include "exports/door.hpp"
+#include "platform/error_trail.hpp"
 #include "pocketing/foci/centre_points.hpp"
 #include "pocketing/foci/focus_filter.hpp"
 #include "qor/pocketing.h"
@@ -37,8 +38,13 @@ void nrhsaec(const int32_t* mode, const int32_t* group, const int32_t* trajector
   const Trajectory contour{*trajectory};
   *related = answer_code(false);
   report(ier, [&] {
-    if (*mode == overlaps) *related = answer_code(overlaps_group(members, contour));
-    if (*mode == meets) *related = answer_code(meets_group(members, contour));
+    if (*mode == overlaps) {
+      *related = answer_code(overlaps_group(members, contour));
+    } else if (*mode == meets) {
+      *related = answer_code(meets_group(members, contour));
+    } else if (members.record_bytes() != narrow_record) {
+      fail(Error::bad_argument, "NRHSAEC;");
+    }
   });
 }
 

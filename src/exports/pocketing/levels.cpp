@@ -1,5 +1,6 @@
 // Stage 1: offsets, levels, islands and embedding groups, and the search for a depth.
 #include "exports/door.hpp"
+#include "exports/set_blocks.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/levels/chain.hpp"
 #include "pocketing/levels/depth_search.hpp"
@@ -183,8 +184,7 @@ void nrhsepf(const int32_t* native_contours, const int32_t* /*unused*/, const in
 void nrhsreh(const int32_t* count, const int32_t* pieces, const int32_t* side_finish, const int32_t* last_pass,
              int32_t* ier) {
   report(ier, [&] {
-    add_last_pass_pieces({pieces, pieces + std::max(*count, 0)}, TrajectoryStack{*side_finish},
-                         TrajectoryStack{*last_pass});
+    add_last_pass_pieces(items(pieces, *count), TrajectoryStack{*side_finish}, TrajectoryStack{*last_pass});
   });
 }
 

@@ -1,5 +1,6 @@
 // The input of the pocket, stored trajectories, and the stacks that list them.
 #include "exports/door.hpp"
+#include "exports/set_blocks.hpp"
 #include "platform/error_trail.hpp"
 #include "platform/scope_exit.hpp"
 #include "pocketing/trajectories/pocket_input.hpp"
@@ -11,18 +12,12 @@ using namespace qor;
 using namespace qor::door;
 using namespace qor::pocketing;
 
-namespace {
-
-std::span<const int32_t> integers(const int32_t* first, int32_t count) { return {first, first + std::max(count, 0)}; }
-
-}  // namespace
-
 // ---- The pocket ----
 
 void nrhsgei(const int32_t* contour_count, const int32_t* counts, double* tmat, int32_t* icer, int32_t* ier) {
   report(ier, [&] {
     const TrailEntry trail{"NRHSGEI;"};
-    take_pocket({integers(counts, *contour_count), *contour_count, tmat, icer});
+    take_pocket({items(counts, *contour_count), *contour_count, tmat, icer});
   });
 }
 
@@ -30,7 +25,7 @@ void nrhsgeh(const int32_t* pocket_count, const int32_t* counts, double* tmat, i
              const int32_t* total_count, int32_t* ier) {
   report(ier, [&] {
     const TrailEntry trail{"NRHSGEH;"};
-    take_pocket({integers(counts, *total_count), *pocket_count, tmat, icer, ityp});
+    take_pocket({items(counts, *total_count), *pocket_count, tmat, icer, ityp});
   });
 }
 

@@ -6,10 +6,12 @@
 #include "platform/error_trail.hpp"
 #include "pocketing/finish/finish_attachments.hpp"
 #include "pocketing/finish/finish_cuts.hpp"
+#include "pocketing/levels/contour_relations.hpp"
 #include "pocketing/links/approaches.hpp"
 #include "pocketing/links/leads.hpp"
 #include "pocketing/links/turning_link.hpp"
 #include "pocketing/links/verification.hpp"
+#include "pocketing/trajectories/nearest.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 
 namespace qor::pocketing {
@@ -21,17 +23,14 @@ constexpr double comparison_tolerance = 0.1;
 /// Takes out the contour whose measure has the least `distance`, the later of equals, and gives it with that measure.
 template <class Measure>
 auto take_least(std::vector<Trajectory>& remaining, Measure measure) {
-  if (remaining.empty()) fail(Error::bad_argument);
-  auto nearest = remaining.begin();
-  auto least = measure(*nearest);
-  for (auto contour = nearest + 1; contour != remaining.end(); ++contour) {
-    const auto measured = measure(*contour);
-    if (measured.distance > least.distance) continue;
-    nearest = contour;
-    least = measured;
+  Nearest<std::pair<std::ptrdiff_t, std::invoke_result_t<Measure, Trajectory>>> nearest;
+  for (std::ptrdiff_t k = 0; k < std::ssize(remaining); ++k) {
+    const auto measured = measure(remaining[k]);
+    nearest.offer({k, measured}, measured.distance);
   }
-  const std::pair taken{*nearest, least};
-  remaining.erase(nearest);
+  const auto [place, least] = nearest.required();
+  const std::pair taken{remaining[place], least};
+  remaining.erase(remaining.begin() + place);
   return taken;
 }
 
@@ -96,7 +95,7 @@ void machine_chain(ChainExit exit, Point start, std::span<const Trajectory> chai
 
   const Trajectory first = chain.front();
   const PointRecord entry = attachment_to(first, {}).before;
-  const Rotation turn = orientation_of(first.key()) == OrientationCode::counter_clockwise ? sense : opposite(sense);
+  const Rotation turn = runs_counter_clockwise(first) ? sense : opposite(sense);
   const Trajectory way_in = move_off(first, entry, start, turn);
   way_in.reverse();
   push_return(way_in, first, entry.w, results);

@@ -6,6 +6,7 @@
 #include "contour_table/operations/measures.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/foci/focus_filter.hpp"
+#include "pocketing/trajectories/nearest.hpp"
 #include "pocketing/trajectories/positions.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 
@@ -83,8 +84,7 @@ TrajectoryStack fallback_group(Trajectory contour, GroupStack groups) {
   const TrailEntry trail{"NRHSFCX;"};
   require_records(groups, wide_record);
   TrajectoryStack outermost;
-  TrajectoryStack nearest;
-  double least = 0;
+  Nearest<TrajectoryStack> nearest;
   for (const auto& [members, enclosing] : groups.items()) {
     if (!enclosing) {
       outermost = members;
@@ -94,13 +94,9 @@ TrajectoryStack fallback_group(Trajectory contour, GroupStack groups) {
     require_records(members, narrow_record);
     if (members.empty()) continue;
     if (!enclosing) return members;
-    const double gap = closest_pair(members[1].key(), contour.key()).distance;
-    if (nearest && gap > least) continue;
-    nearest = members;
-    least = gap;
+    nearest.offer(members, closest_pair(members[1].key(), contour.key()).distance);
   }
-  if (!nearest) fail(Error::bad_argument);
-  return nearest;
+  return nearest.required();
 }
 
 bool is_clear(const Segment& segment, TrajectoryStack contours) {

@@ -3,6 +3,7 @@
 #include "kernel/sides/portions.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/options/derived_values.hpp"
+#include "pocketing/trajectories/nearest.hpp"
 #include "pocketing/trajectories/positions.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 
@@ -36,16 +37,11 @@ bool counts_for_centre(const CharacteristicPointRecord& point) {
 }
 
 Point nearest_centre(Trajectory focus, CentrePointStack centres) {
-  std::optional<Point> nearest;
-  double least = 0;
+  Nearest<Point> nearest;
   for (const CentrePointRecord& centre : centres.items()) {
-    const double gap = project_on(focus.key(), centre.point).distance;
-    if (nearest && gap > least) continue;
-    nearest = centre.point;
-    least = gap;
+    nearest.offer(centre.point, project_on(focus.key(), centre.point).distance);
   }
-  if (!nearest) fail(Error::bad_argument);
-  return *nearest;
+  return nearest.required();
 }
 
 Point mean_of_samples(SideView contour, double step) {

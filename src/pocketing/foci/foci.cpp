@@ -3,21 +3,10 @@
 #include <algorithm>
 
 #include "platform/error_trail.hpp"
+#include "pocketing/levels/groups.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 
 namespace qor::pocketing {
-
-namespace {
-
-/// The stack that hangs under the contour, made on first need.
-TrajectoryStack own_group(Trajectory contour) {
-  if (!contour.is_grouped() || contour.group().handle() == group_mark) {
-    contour.set_group(new_run_stack<TrajectoryStack>());
-  }
-  return contour.group();
-}
-
-}  // namespace
 
 void record_focus(Trajectory focus, double depth, FocusStack level_foci) {
   const TrailEntry trail{"NRHSFKA;"};
@@ -33,17 +22,18 @@ void adopt_foci(TrajectoryStack level_contours, FocusStack level_foci) {
   require_records(level_foci, wide_record);
   for (const FocusRecord& record : level_foci.items()) {
     level_contours.push(record.focus);
-    refill(own_group(record.focus), {record.focus});
+    hang_only(record.focus, record.focus);
   }
 }
 
 void hang_under_itself(Trajectory contour) {
   const TrailEntry trail{"NRHSFRC;"};
   if (!contour.is_grouped()) return;
-  const TrajectoryStack group = own_group(contour);
-  require_records(group, narrow_record);
-  if (group.size() > 1) fail(Error::bad_argument);
-  refill(group, {contour});
+  if (contour.has_group_stack()) {
+    require_records(contour.group(), narrow_record);
+    if (contour.group().size() > 1) fail(Error::bad_argument);
+  }
+  hang_only(contour, contour);
 }
 
 void move_foci(StackEnd end, FocusStack foci, TrajectoryStack keys) {

@@ -4,6 +4,7 @@
 
 #include "contour_table/operations/comparisons.hpp"
 #include "platform/error_trail.hpp"
+#include "pocketing/levels/contour_relations.hpp"
 #include "pocketing/levels/groups.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 
@@ -11,14 +12,8 @@ namespace qor::pocketing {
 
 namespace {
 
-constexpr double comparison_tolerance = 1;
 /// Two contours that meet are taken for copies when their lengths differ by no more than this share.
 constexpr double copy_length_share = 0.01;
-
-contour_table::Overlap compare(Trajectory member, Trajectory contour) {
-  contour_table::check_comparison_tolerance(comparison_tolerance);
-  return overlap_of(member.key(), contour.key());
-}
 
 bool is_exempt(Trajectory focus) { return focus.touches_terminal() || focus.kind() == HsmKind::terminal; }
 
@@ -51,7 +46,7 @@ bool overlaps_group(TrajectoryStack members, Trajectory contour) {
   require_records(members, narrow_record);
   if (members.empty()) return false;
   const Trajectory outermost = members[1];
-  return outermost == contour || compare(outermost, contour).share_area;
+  return outermost == contour || overlap_between(outermost, contour).share_area;
 }
 
 bool meets_group(TrajectoryStack members, Trajectory contour) {
@@ -59,7 +54,7 @@ bool meets_group(TrajectoryStack members, Trajectory contour) {
   require_records(members, narrow_record);
   return std::ranges::any_of(members.items(), [&](Trajectory member) {
     if (member == contour) return false;
-    const contour_table::Overlap overlap = compare(member, contour);
+    const contour_table::Overlap overlap = overlap_between(member, contour);
     return overlap.meet && std::abs(overlap.length_ratio - 1) > copy_length_share;
   });
 }

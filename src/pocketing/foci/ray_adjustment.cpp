@@ -37,13 +37,11 @@ bool is_in_reach(Point p, RayType type, const RayRecord& first, const RayRecord&
 }  // namespace
 
 RayPriority start_priority(RayType type) {
-  constexpr int32_t free_point = 1;
-  constexpr int32_t imposed_point = 2;
-  constexpr int32_t zero_depth_point = 3;
-  switch (options()[type == RayType::inner ? IntOption::inner_point_constraint : IntOption::border_point_constraint]) {
-    case free_point:
-    case zero_depth_point: return RayPriority::free;
-    case imposed_point: return RayPriority::imposed;
+  const auto option = type == RayType::inner ? IntOption::inner_point_constraint : IntOption::border_point_constraint;
+  switch (options().code<StartConstraint>(option)) {
+    case StartConstraint::free:
+    case StartConstraint::zero_depth: return RayPriority::free;
+    case StartConstraint::imposed: return RayPriority::imposed;
     default: return RayPriority::none;
   }
 }

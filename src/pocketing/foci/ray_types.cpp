@@ -10,8 +10,6 @@ namespace qor::pocketing {
 
 namespace {
 
-constexpr std::array border_then_inner{RayType::border, RayType::inner};
-
 /// 0 when there is none.
 int last_of_type(RayStack rays, RayType type) {
   int k = rays.size();
@@ -57,7 +55,7 @@ int best_of_type(RayStack rays, RayType type, RayRank& floor) {
 void ensure_inner_ray(RayStack rays) {
   const TrailEntry trail{"NRHSRAV;"};
   const auto constraint = options().code<StartConstraint>(IntOption::inner_point_constraint);
-  if (constraint != StartConstraint::inner_point && constraint != StartConstraint::border_point) return;
+  if (constraint != StartConstraint::free && constraint != StartConstraint::imposed) return;
   require_records(rays, wide_record, Error::bad_value);
   if (last_of_type(rays, RayType::inner) != 0) return;
 
@@ -111,7 +109,7 @@ void ensure_typed_ray(RayStack rays) {
 Owned<TrajectoryStack> publish_typed_foci(RayStack rays) {
   const TrailEntry trail{"NRHSRAB;"};
   Owned<TrajectoryStack> foci;
-  for (const RayType type : border_then_inner) {
+  for (const RayType type : {RayType::border, RayType::inner}) {
     for (const RayRecord& ray : rays.items()) {
       if (ray.type == type) foci.push(ray.focus);
     }

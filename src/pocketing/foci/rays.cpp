@@ -6,6 +6,7 @@
 #include "pocketing/foci/ray_adjustment.hpp"
 #include "pocketing/foci/ray_types.hpp"
 #include "pocketing/options/derived_values.hpp"
+#include "pocketing/trajectories/nearest.hpp"
 #include "pocketing/trajectories/positions.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 
@@ -33,9 +34,12 @@ RayRecord nearest_ray(CharacteristicPointStack points, RayType type, Point p, bo
   std::erase_if(candidates, [](const CharacteristicPointRecord& point) { return !can_have_ray(point); });
   if (candidates.empty()) fail(Error::bad_value);
   if (prefer_open_edges) keep_open_edges(candidates);
-  return ray_of(*std::ranges::min_element(candidates.rbegin(), candidates.rend(), {}, [&](const auto& point) {
-    return squared_distance(p, end_of(ray_of(point), type));
-  }));
+  Nearest<RayRecord> nearest;
+  for (const CharacteristicPointRecord& point : candidates) {
+    const RayRecord ray = ray_of(point);
+    nearest.offer(ray, squared_distance(p, end_of(ray, type)));
+  }
+  return nearest.required();
 }
 
 /// Without a start point to rank them, the longer run wins, then the highest point of the boundary, then the leftmost.

@@ -36,8 +36,7 @@ class StepControl {
     const double step = after_failure_of(rule.offset.net());
     minimum_width();  // the options behind it must be sound
     options().set(RealOption::current_step, step);
-    const bool is_copy = rule.kind == HsmKind::boundary_copy || rule.kind == HsmKind::reduced_boundary_copy;
-    contour.set_kind(is_copy ? HsmKind::reduced_boundary_copy : HsmKind::reduced_step);
+    contour.set_kind(is_boundary_copy(rule.kind) ? HsmKind::reduced_boundary_copy : HsmKind::reduced_step);
   }
 
  private:

@@ -1,4 +1,4 @@
-// What stage 1 asks about its closed contours.
+// What the engine asks about its closed contours.
 #pragma once
 
 #include "contour_table/operations/comparisons.hpp"

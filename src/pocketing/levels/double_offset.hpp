@@ -7,6 +7,9 @@
 
 namespace qor::pocketing {
 
+/// The mode that the engine asks of the offsets in the island merge and in the bridging.
+inline constexpr int32_t round_corners = 1;
+
 /// Replaces `result` by the offsets of `contours`, those that meet being combined. `alternative_mode` asks the offset
 /// engine for its mode 11.
 void offset_and_combine(ContourSetView contours, double distance, double tolerance, GrowableContourSet& result,

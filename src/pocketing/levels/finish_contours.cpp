@@ -9,13 +9,13 @@
 #include "pocketing/levels/contour_relations.hpp"
 #include "pocketing/levels/double_offset.hpp"
 #include "pocketing/levels/groups.hpp"
+#include "pocketing/trajectories/nearest.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 #include "pocketing/trajectories/storage.hpp"
 
 namespace qor::pocketing {
 namespace {
 
-using contour_table::ContourFoot;
 using contour_table::Flagging;
 using contour_table::project_on;
 
@@ -28,17 +28,14 @@ void discard_subtrajectories(Trajectory contour) {
 
 /// The way between the ends of `wall` on the contour that is nearest to its start.
 Trajectory portion_along(SideView wall, TrajectoryStack contours) {
-  Trajectory nearest;
-  ContourFoot start;
+  Nearest<std::pair<Trajectory, double>> nearest;
   for (const Trajectory contour : contours.items()) {
-    const ContourFoot foot = project_on(contour.key(), start_point(wall));
-    if (!nearest || foot.distance <= start.distance) {
-      nearest = contour;
-      start = foot;
-    }
-    if (start.distance <= tol(TOL_POINT)) break;
+    const auto foot = project_on(contour.key(), start_point(wall));
+    nearest.offer({contour, foot.w}, foot.distance);
+    if (foot.distance <= tol(TOL_POINT)) break;
   }
-  return copy_portion(nearest, start.w, project_on(nearest.key(), end_point(wall)).w);
+  const auto [along, start_w] = nearest.required();
+  return copy_portion(along, start_w, project_on(along.key(), end_point(wall)).w);
 }
 
 }  // namespace

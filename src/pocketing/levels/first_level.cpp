@@ -10,7 +10,7 @@ constexpr int64_t leading_contours = 2;
 void push_numbered(int64_t last_skipped, int32_t count, TrajectoryStack stack) {
   for (int64_t number = last_skipped + 1; number <= last_skipped + count; ++number) {
     const Trajectory stored{static_cast<int32_t>(number)};
-    stored.elements();
+    stored.elements();  // refuses a number that is not in the table
     stack.push(stored);
   }
 }

@@ -26,8 +26,6 @@ void mark(Trajectory member) {
   if (!member.is_grouped()) member.mark_as_grouped();
 }
 
-bool has_group_stack(Trajectory contour) { return contour.is_grouped() && contour.group().handle() != group_mark; }
-
 }  // namespace
 
 void add_chain_group(TrajectoryStack members, int enclosing_position, GroupStack groups) {
@@ -40,12 +38,10 @@ void add_ordered_group(TrajectoryStack members, TrajectoryStack enclosing, Group
   const TrailEntry trail{"NRHSENS;"};
   const Progression progression = checked(options().progression());
   const Method method = checked(options().method());
-  const int none = 0;
-  const int entry = progression == Progression::outward                ? members.size()
-                    : !enclosing || method == Method::ordered_contours ? 1
-                                                                       : none;
+  const bool entered_from_outside = progression == Progression::inward && (!enclosing || method != Method::passes);
+  const bool entered_from_within = progression == Progression::outward;
   for (int k = 1; k <= members.size(); ++k) {
-    if (k == entry) {
+    if ((k == 1 && entered_from_outside) || (k == members.size() && entered_from_within)) {
       mark(members[k]);
     } else {
       members[k].clear_group();
@@ -102,14 +98,14 @@ void insert_into_groups(Trajectory contour, GroupStack groups) {
 bool group_ends_at(TrajectoryStack members, Trajectory focus) {
   const TrailEntry trail{"NRHSERP;"};
   require_records(members, narrow_record);
-  if (members.empty() || !has_group_stack(members.back())) return false;
+  if (members.empty() || !members.back().has_group_stack()) return false;
   const TrajectoryStack hung = members.back().group();
   require_records(hung, narrow_record);
   return std::ranges::count(hung.items(), focus) > 0;
 }
 
 void hang_only(Trajectory only, Trajectory contour) {
-  if (!has_group_stack(contour)) contour.set_group(new_run_stack<TrajectoryStack>());
+  if (!contour.has_group_stack()) contour.set_group(new_run_stack<TrajectoryStack>());
   refill(contour.group(), {only});
 }
 

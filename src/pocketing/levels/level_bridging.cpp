@@ -33,8 +33,7 @@ struct Reach {
 
 Reach reach_of(HsmKind kind) {
   const double corner_radius = options()[RealOption::corner_radius];
-  const bool is_copy = kind == HsmKind::boundary_copy || kind == HsmKind::reduced_boundary_copy;
-  if (is_copy && options().side_finish() == Answer::yes)
+  if (is_boundary_copy(kind) && options().side_finish() == Answer::yes)
     return {std::max(corner_radius, side_distance()), std::min(side_distance(), corner_radius)};
   return {tool_radius(), std::min(tool_radius(), corner_radius)};
 }
@@ -61,7 +60,7 @@ std::optional<BridgedLevel> build_bridges(Trajectory contour, TrajectoryStack is
   for (int k = 1; k <= domain_and_islands.size(); ++k) tags.push_back(-k);
 
   const BridgingRequest request{.pass_distance = regular_pass_distance(),
-                                .offset_mode = 1,
+                                .offset_mode = round_corners,
                                 .tolerance = options()[RealOption::tolerance],
                                 .island_tags = tags,
                                 .domain_offset = cut_width,

@@ -62,7 +62,7 @@ class IslandMerger {
     std::vector<int32_t> marks(pocket.size() - 1);
     const offsets_booleans::IslandClearance clearance{.distance = std::min(tool_radius(), rule_.offset.net()),
                                                       .step = options()[RealOption::tolerance],
-                                                      .corner_mode = 1};
+                                                      .corner_mode = round_corners};
     const auto merged = offsets_booleans::merge_islands(pocket, gather(results), clearance, marks);
     if (merged.outcome != Error::empty_result) pass_on(merged.outcome);
     store_trajectories(merged.contours.with_attributes(nullptr), areas_);

@@ -20,12 +20,12 @@ struct StartOptions {
   RealOption point;
 };
 
-StartOptions options_of(StartConstraint kind) {
+StartOptions options_of(StartPoint kind) {
   switch (kind) {
-    case StartConstraint::inner_point: return {IntOption::inner_point_constraint, RealOption::inner_point};
-    case StartConstraint::border_point: return {IntOption::border_point_constraint, RealOption::border_point};
-    case StartConstraint::zero_depth_point: return {IntOption::start_constraint, RealOption::zero_depth_point};
-    case StartConstraint::none: break;
+    case StartPoint::inner: return {IntOption::inner_point_constraint, RealOption::inner_point};
+    case StartPoint::border: return {IntOption::border_point_constraint, RealOption::border_point};
+    case StartPoint::zero_depth: return {IntOption::start_constraint, RealOption::zero_depth_point};
+    case StartPoint::none: break;
   }
   fail(Error::bad_argument);
 }
@@ -45,7 +45,7 @@ struct ApproachPlan {
 bool is_best_entry(const ApproachPlan& plan, Point other) {
   const bool has_choice = attachment_counts(plan.contour).total >= 2;
   if (has_choice && squared_distance(plan.target.point, plan.start) > squared_distance(other, plan.start)) return false;
-  if (plan.contour.imposed_start() == StartConstraint::zero_depth_point) return true;
+  if (plan.contour.imposed_start() == StartPoint::zero_depth) return true;
   const std::size_t crossings = in_order(crossings_with(plan.chord(), plan.contour)).size();
   return crossings < 2 || (crossings == 2 && !plan.starts_in_pocket);
 }
@@ -140,12 +140,11 @@ ImposedApproach imposed_approach(ApproachOrigin origin, Trajectory contour, Rota
   if (origin == ApproachOrigin::given_point) return {lay_approach({contour, sense, target, given})};
 
   const bool is_held = origin == ApproachOrigin::held_by_contour;
-  const StartConstraint kind = is_held ? contour.imposed_start() : StartConstraint::zero_depth_point;
-  if (kind == StartConstraint::none) return {};
+  const StartPoint kind = is_held ? contour.imposed_start() : StartPoint::zero_depth;
+  if (kind == StartPoint::none) return {};
   const StartOptions start = options_of(kind);
   ImposedApproach approach{.constraint = options().code<StartConstraint>(start.constraint)};
-  if (approach.constraint != StartConstraint::border_point &&
-      approach.constraint != StartConstraint::zero_depth_point) {
+  if (approach.constraint != StartConstraint::imposed && approach.constraint != StartConstraint::zero_depth) {
     return approach;
   }
 

@@ -37,8 +37,16 @@ enum class PassChoice : int32_t {
   by_progression = 2,  ///< the one that runs outward or inward as the machining does
 };
 
-/// How a start point is imposed: every code but `none` gives a point.
-enum class StartConstraint : int32_t { none = 0, inner_point = 1, border_point = 2, zero_depth_point = 3 };
+/// How firmly a caller's start point binds the path.
+enum class StartConstraint : int32_t {
+  none = 0,
+  free = 1,        ///< it only chooses where machining starts
+  imposed = 2,     ///< the path begins at it
+  zero_depth = 3,  ///< it chooses as a free one does, and the tool reaches the depth of the level there
+};
+
+/// Which of the start points a contour holds.
+enum class StartPoint : int32_t { none = 0, inner = 1, border = 2, zero_depth = 3 };
 
 /// How far the first real level has got with the results that the caller stored for it.
 enum class Preset : int32_t { none = 0, requested = 1, offsets_taken = 2, bridges_taken = 3 };

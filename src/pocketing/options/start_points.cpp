@@ -10,7 +10,7 @@ namespace qor::pocketing {
 namespace {
 
 bool is_known(StartConstraint constraint) {
-  return constraint >= StartConstraint::none && constraint <= StartConstraint::zero_depth_point;
+  return constraint >= StartConstraint::none && constraint <= StartConstraint::zero_depth;
 }
 
 /// Whether stage 2 builds passes and chooses them by the progression. Then the tool ramps down on a contour.
@@ -50,15 +50,15 @@ void set_up_start_point() {
   const auto constraint =
       options().code<StartConstraint>(outward ? IntOption::inner_point_constraint : IntOption::border_point_constraint);
   if (!is_known(constraint)) fail(Error::bad_argument);
-  const bool imposed = constraint != StartConstraint::none;
-  const Point point = imposed ? options().point(outward ? RealOption::inner_point : RealOption::border_point) : Point{};
+  const bool given = constraint != StartConstraint::none;
+  const Point point = given ? options().point(outward ? RealOption::inner_point : RealOption::border_point) : Point{};
   options().set(IntOption::start_constraint, constraint);
-  if (imposed) {
+  if (given) {
     options().set(RealOption::zero_depth_point, point);
     options().set(RealOption::corrected_zero_depth_point, point);
   }
 
-  const bool tested = ramps_on_contour() ? constraint == StartConstraint::zero_depth_point : imposed;
+  const bool tested = ramps_on_contour() ? constraint == StartConstraint::zero_depth : given;
   options().set(IntOption::start_point_inside, answer(tested && lies_inside_boundary(point)));
 }
 
@@ -90,7 +90,7 @@ bool claim_start_point(Trajectory contour, TrajectoryStack inner) {
   if (checked(options().code<Answer>(IntOption::start_point_reached), Error::bad_value) == Answer::yes) return false;
   if (checked(inside_boundary) == Answer::no || !lies_between(point, contour, inner)) return false;
 
-  if (!ramps) contour.set_imposed_start(StartConstraint::zero_depth_point);
+  if (!ramps) contour.set_imposed_start(StartPoint::zero_depth);
   options().set(IntOption::start_point_reached, Answer::yes);
   choose_ramp_contour(contour, inner, point);
   return options().method() != Method::passes;

@@ -15,8 +15,8 @@ void check_focus_number(int i, FocusStack foci) {
 }
 
 bool starts_machining(Trajectory focus, StartConstraint constraint) {
-  if (constraint == StartConstraint::inner_point) return focus.imposed_start() != StartConstraint::none;
-  return constraint == StartConstraint::border_point;
+  if (constraint == StartConstraint::free) return focus.imposed_start() != StartPoint::none;
+  return constraint == StartConstraint::imposed;
 }
 
 /// The search runs from the back, where the foci of the typed rays stand. Failing all else it ends at the first.
@@ -31,12 +31,13 @@ FocusChoice first_focus(FocusStack foci, GroupStack groups) {
   }
 }
 
+/// Unlike `Nearest`, it keeps the earlier of two, and a later one has to beat the whole part of its distance.
 class NearestFocus {
  public:
   void consider(FocusChoice candidate, double gap) {
     if (choice_ && !(gap < least_)) return;
     choice_ = candidate;
-    least_ = std::trunc(gap);  // only whole units count: the order of machining depends on this
+    least_ = std::trunc(gap);  // the order of machining depends on this
   }
   const std::optional<FocusChoice>& choice() const { return choice_; }
 

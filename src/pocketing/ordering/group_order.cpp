@@ -23,9 +23,8 @@ class JoinedBranch {
   void add(TrajectoryStack members) {
     // The tool ramps down on the contour that holds the start point, so that has to be the innermost of its group.
     if (holds_start_point(members) && (predecessor_ || !contours_.empty())) {
-      const auto ramp = new_run_stack<TrajectoryStack>();
-      ramp.push(members.back());
-      members.back().set_group(ramp);
+      members.back().clear_group();
+      hang_only(members.back(), members.back());
       flush(members);
     }
     prepend(members, contours_);

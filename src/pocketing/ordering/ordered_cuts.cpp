@@ -62,7 +62,7 @@ bool push_border_approach(Trajectory contour, ResultStack results) {
   const double w = exit_of(contour).from_w;
   const PointRecord target{point_on(contour.key(), w), w};
   const ImposedApproach approach = imposed_approach(ApproachOrigin::zero_depth_point, contour, away, {}, target);
-  if (!approach || approach.constraint != StartConstraint::border_point) return false;
+  if (!approach || approach.constraint != StartConstraint::imposed) return false;
 
   approach.trajectory.reverse();
   approach.trajectory.set_flags(FLAG_OPEN);

@@ -4,6 +4,7 @@
 
 #include "contour_table/operations/measures.hpp"
 #include "platform/error_trail.hpp"
+#include "pocketing/trajectories/nearest.hpp"
 #include "pocketing/trajectories/positions.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 
@@ -94,21 +95,17 @@ std::optional<NearestCrossing> nearest_crossing(GroupSearch search, GroupEnd end
   if (records.empty()) fail(Error::bad_argument);
   if (checked(search) == GroupSearch::all_members) std::ranges::reverse(records);
 
-  std::optional<NearestCrossing> nearest;
-  double least = 0;
+  Nearest<NearestCrossing> nearest;
   for (const EmbeddingGroupRecord& group : records) {
     for (const Trajectory contour : contours_to_try(group.members, search, end)) {
       const RayCrossing crossing = cross_with_rays(contour, rays);
       if (!crossing) continue;
       const auto foot = project_on(target.key(), crossing.at.point);
-      if (!nearest || foot.distance <= least) {
-        nearest = {contour, position_of(foot)};
-        least = foot.distance;
-      }
+      nearest.offer({contour, position_of(foot)}, foot.distance);
       break;
     }
   }
-  return nearest;
+  return nearest.best();
 }
 
 }  // namespace qor::pocketing

@@ -10,10 +10,10 @@ bool holds_start_point(TrajectoryStack members) {
   if (options().start_constraint() == StartConstraint::none || members.empty()) return false;
   require_records(members, narrow_record);
   switch (members.back().imposed_start()) {
-    case StartConstraint::inner_point:
-    case StartConstraint::zero_depth_point: return true;
-    case StartConstraint::none:
-    case StartConstraint::border_point: return false;
+    case StartPoint::inner:
+    case StartPoint::zero_depth: return true;
+    case StartPoint::none:
+    case StartPoint::border: return false;
   }
   fail(Error::bad_argument);
 }
@@ -40,7 +40,7 @@ void offer_start_point(TrajectoryStack members, Trajectory focus) {
   if (!outward || !(from_outside || (by_passes && by_progression))) return;
   if (focus.number() != options()[IntOption::border_focus] || members.empty()) return;
   require_records(members, narrow_record);
-  members.back().set_imposed_start(StartConstraint::zero_depth_point);
+  members.back().set_imposed_start(StartPoint::zero_depth);
 }
 
 }  // namespace qor::pocketing

@@ -110,9 +110,9 @@ void push_machined_pass(const Pass& pass, ResultStack results) {
 void push_point_pass(const Pass& pass, ResultStack results) {
   const TrailEntry trail{"NRHSPK2;"};
   if (checked(pass.direction()) == PassDirection::as_built) return;
-  if (pass.constraint() < StartConstraint::border_point) return;
-  if (pass.constraint() != StartConstraint::border_point) fail(Error::bad_argument);
-  if (options().start_constraint() == StartConstraint::zero_depth_point) {
+  if (pass.constraint() < StartConstraint::imposed) return;
+  if (pass.constraint() != StartConstraint::imposed) fail(Error::bad_argument);
+  if (options().start_constraint() == StartConstraint::zero_depth) {
     const Trajectory ramp = pass.trajectory.group()[1];
     ramp.set_flags(FLAG_WALL);
     results.push({ramp, TrajectoryKind::approach});

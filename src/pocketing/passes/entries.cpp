@@ -44,7 +44,7 @@ int enter_by_zero_depth_ramp(PassTable& table, int start, ResultStack results) {
   const TrailEntry trail{"NRHSPKN;"};
   const bool starts_cutting = table[start].is_trajectory();
   if (!starts_cutting && table[start].kind() != PassKind::next_pass_point) return start;
-  if (options().start_constraint() != StartConstraint::zero_depth_point) return start;
+  if (options().start_constraint() != StartConstraint::zero_depth) return start;
   checked(options().progression());
   if (checked(options().pass_choice()) == PassChoice::first_met) return start;
 
@@ -79,7 +79,7 @@ int enter_from_start_point(PassTable& table, int start, ResultStack results) {
   const Pass& pass = table[first];
   const ImposedApproach approach =
       imposed_approach(ApproachOrigin::zero_depth_point, pass.end_contour, approach_sense(), {}, pass.start);
-  if (approach && approach.constraint == StartConstraint::border_point) push_approach_cut(approach.trajectory, results);
+  if (approach && approach.constraint == StartConstraint::imposed) push_approach_cut(approach.trajectory, results);
   return first;
 }
 

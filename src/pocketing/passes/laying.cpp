@@ -183,10 +183,10 @@ void lay_next_pass_point(PassTable& table) {
   const auto groups = options().stack<GroupStack>(IntOption::groups);
   const TrajectoryStack group{key_at(groups, position_of_group_with(groups, contour))};
   Pass& pass = table.append();
-  if (contour.imposed_start() != StartConstraint::zero_depth_point) fail(Error::bad_argument);
+  if (contour.imposed_start() != StartPoint::zero_depth) fail(Error::bad_argument);
   require_records(group, narrow_record);
   pass.kind = PassKind::next_pass_point;
-  if (approach.constraint == StartConstraint::border_point) pass.trajectory = approach.trajectory;
+  if (approach.constraint == StartConstraint::imposed) pass.trajectory = approach.trajectory;
   pass.direction = PassDirection::as_built;
   pass.reversible = Answer::no;
   pass.sense = sense;

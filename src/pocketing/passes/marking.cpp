@@ -49,7 +49,7 @@ std::optional<int> first_pass_that(PassTable& table, Predicate is_wanted) {
 }
 
 bool should_machine(PassTable& table, const Pass& pass, PassChoice choice, Progression progression) {
-  if (pass.is_point()) return pass.constraint() == StartConstraint::border_point;
+  if (pass.is_point()) return pass.constraint() == StartConstraint::imposed;
   if (!pass.is_trajectory()) fail(Error::bad_argument);
   if (pass.reversible() == Answer::no) return pass.orientation() == progression;
   if (pass.reversible() != Answer::yes) return false;

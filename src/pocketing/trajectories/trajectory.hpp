@@ -27,6 +27,10 @@ enum class HsmKind : int32_t {
   reduced_boundary_copy = 13,  ///< `boundary_copy` while its step is reduced
 };
 
+constexpr bool is_boundary_copy(HsmKind kind) {
+  return kind == HsmKind::boundary_copy || kind == HsmKind::reduced_boundary_copy;
+}
+
 /// The flag of an element, which is its `Element::attribute`.
 enum ElementFlag : int32_t {
   FLAG_UNSET = 0,
@@ -111,6 +115,7 @@ class Trajectory {
 
   /// Whether the `group` attribute holds anything, the mark or a stack.
   bool is_grouped() const { return attribute(TrajectoryAttribute::group) != 0; }
+  bool has_group_stack() const { return is_grouped() && attribute(TrajectoryAttribute::group) != group_mark; }
   /// The trajectories hung under this one. Its handle may be 0 or `group_mark`.
   TrajectoryStack group() const;
   void set_group(RawStack group) const { set_attribute(TrajectoryAttribute::group, group.handle()); }
@@ -124,9 +129,9 @@ class Trajectory {
   RawStack attachments() const { return RawStack{attribute(TrajectoryAttribute::attachments)}; }
   void set_attachments(RawStack stack) const { set_attribute(TrajectoryAttribute::attachments, stack.handle()); }
 
-  /// The kind of start point that the contour holds.
-  StartConstraint imposed_start() const { return StartConstraint{attribute(TrajectoryAttribute::imposed_start)}; }
-  void set_imposed_start(StartConstraint kind) const {
+  /// The start point that the contour holds.
+  StartPoint imposed_start() const { return StartPoint{attribute(TrajectoryAttribute::imposed_start)}; }
+  void set_imposed_start(StartPoint kind) const {
     set_attribute(TrajectoryAttribute::imposed_start, static_cast<int32_t>(kind));
   }
 
