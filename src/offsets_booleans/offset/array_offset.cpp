@@ -8,6 +8,7 @@
 #include "offsets_booleans/offset/element_offset.hpp"
 #include "offsets_booleans/offset/loop_cutting.hpp"
 #include "offsets_booleans/offset/pass_watch.hpp"
+#include "offsets_booleans/offset/piece_repair.hpp"
 #include "offsets_booleans/offset/piece_verdict.hpp"
 #include "offsets_booleans/offset/start_choice.hpp"
 #include "platform/error_trail.hpp"
@@ -31,12 +32,17 @@ std::optional<GrowableContourSet> cut_into_pieces(SideView source, Contour piece
   const Contour raw{rule.corners == CornerFlag::chords ? piece : SideView{}};  // for its corner triangles
   if (!choose_valid_start(clearance, rule.closed, piece)) return pieces;
 
+  const auto is_acceptable = [&](SideView cut) { return cut.size() >= 2 && is_valid_piece(cut, raw, clearance, rule); };
+  bool doubtful = false;
   PassWatch watch;
   for (Contour loops; !piece.empty(); std::swap(piece, loops)) {
     cut_at_nearest_crossings(piece, loops, &clearance);
     const PassWatch::Finding pass = watch.after_pass(piece, loops);
     if ((pass.same_piece && pass.same_loops) || pass.hopeless) return std::nullopt;
-    if (piece.size() < 2 || !is_valid_piece(piece, raw, clearance, rule)) continue;
+    if (!is_acceptable(piece)) {
+      doubtful = doubtful || (rule.closed && is_wrong_turn(piece, pieces.empty(), clearance));
+      continue;
+    }
 
     pieces.push_back(piece);
     if (remaining == RemainingLoops::tidied) {
@@ -44,6 +50,7 @@ std::optional<GrowableContourSet> cut_into_pieces(SideView source, Contour piece
       choose_start_of_loops(clearance, loops);
     }
   }
+  if (doubtful && !repair_pieces(raw_offset_of(source, rule), clearance, is_acceptable, pieces)) return std::nullopt;
   return pieces;
 }
 

@@ -6,6 +6,7 @@
 #include "offsets_booleans/offset/end_trimming.hpp"
 #include "offsets_booleans/offset/loop_cutting.hpp"
 #include "offsets_booleans/offset/pass_watch.hpp"
+#include "offsets_booleans/offset/piece_repair.hpp"
 #include "offsets_booleans/offset/piece_verdict.hpp"
 #include "offsets_booleans/offset/start_choice.hpp"
 #include "platform/error_trail.hpp"
@@ -29,6 +30,7 @@ bool has_valid_ends(SideView piece, const SourceClearance& clearance) {
 PieceVerdict keep_valid_pieces(Contour piece, SideView raw, const SourceClearance& clearance, bool closed,
                                GrowableContourSet& pieces) {
   PieceVerdict verdict = PieceVerdict::too_short;
+  bool doubtful = false;
   PassWatch watch;
   for (Contour loops; !piece.empty(); std::swap(piece, loops)) {
     cut_at_crossings_in_order(piece, loops, &clearance);
@@ -38,9 +40,17 @@ PieceVerdict keep_valid_pieces(Contour piece, SideView raw, const SourceClearanc
 
     verdict = judge_piece(piece, raw, clearance, closed);
     if (verdict == PieceVerdict::keep && !closed && !has_valid_ends(piece, clearance)) verdict = PieceVerdict::reject;
-    if (verdict == PieceVerdict::keep) pieces.push_back(piece);
+    if (verdict != PieceVerdict::keep) {
+      doubtful = doubtful || (closed && is_wrong_turn(piece, pieces.empty(), clearance));
+    } else if (closed) {
+      pieces.push_back(piece);
+    } else {
+      append_clear_of_source_ends(piece, clearance, pieces);
+    }
     choose_start_of_loops(clearance, loops);
   }
+  const auto is_acceptable = [&](SideView cut) { return judge_piece(cut, raw, clearance, true) == PieceVerdict::keep; };
+  if (doubtful && !repair_pieces(raw, clearance, is_acceptable, pieces)) fail(Error::no_solution);
   return verdict;
 }
 
@@ -63,9 +73,8 @@ bool cut_raw_offset(SideView source, SideView raw, const OffsetRule& rule, Growa
   started.assign(raw);
   if (!choose_valid_start(clearance, rule.closed, started)) return nothing_valid();
 
-  const int size_before = pieces.size();
   const PieceVerdict last = keep_valid_pieces(std::move(started), raw, clearance, rule.closed, pieces);
-  if (!rule.closed && pieces.size() == size_before && last == PieceVerdict::reject)
+  if (!rule.closed && pieces.empty() && last == PieceVerdict::reject)
     fail(cutting_error::open_offset_rejected);
   return true;
 }

@@ -27,6 +27,10 @@ class SourceClearance {
            !(corners_ == CornerFlag::chords && is_in_corner_triangle(p, raw));
   }
 
+  /// Whether `p` is closer than any tolerance explains. Chords cut corners on purpose, so with them nothing is.
+  bool is_gouged_at(Point p) const { return corners_ == CornerFlag::arcs && is_within(p, gouging_distance()); }
+  double gouging_distance() const { return distance_ - 10 * tol(TOL_POINT); }
+
  private:
   SideView source_;
   double distance_;

@@ -1,0 +1,189 @@
+#include "offsets_booleans/offset/piece_repair.hpp"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "kernel/contours/closure.hpp"
+#include "kernel/contours/proximity.hpp"
+#include "kernel/loop_bridge.hpp"
+#include "offsets_booleans/offset/cut_point.hpp"
+#include "offsets_booleans/offset/stretches.hpp"
+
+namespace qor::offsets_booleans {
+namespace {
+
+/// Each of two elements may pass TOL_POINT from the point at which they meet.
+double widest_joint() { return 2 * tol(TOL_POINT); }
+
+/// A part of a raw offset that nothing crosses, so that its middle speaks for all of it.
+struct Stretch {
+  Element element;
+  int origin;  ///< the raw element that it is part of
+  Point start = start_point(element);
+  Point middle = point_at(element, 0.5);
+};
+
+std::vector<Stretch> stretches_of(SideView raw) {
+  const StretchCutter cutter{raw};
+  std::vector<Stretch> stretches;
+  for (int i = 1; i <= raw.size(); ++i) {
+    if (is_collapsed(raw[i])) continue;
+    for (const Element& part : cutter.stretches_of(raw[i])) stretches.push_back({part, i});
+  }
+  return stretches;
+}
+
+/// Neighbours that come from one raw element are made one again.
+Contour contour_of(std::span<const Stretch> chain) {
+  Contour contour;
+  int origin = 0;
+  for (const Stretch& stretch : chain) {
+    if (std::exchange(origin, stretch.origin) == stretch.origin) {
+      const CutPoint end{end_point(stretch.element), stretch.element.arc().end_angle};
+      contour.set(contour.size(), ending_at(contour.back(), end));
+    } else {
+      contour.push_back(stretch.element);
+    }
+  }
+  return contour;
+}
+
+/// Stretches that wait to be chained, by the abscissa of their start.
+class LooseStretches {
+ public:
+  bool empty() const { return by_start_.empty(); }
+  void add(const Stretch& stretch) { by_start_.emplace(stretch.start.x, stretch); }
+  Stretch take_any() { return by_start_.extract(by_start_.begin()).mapped(); }
+
+  std::optional<Stretch> take_from(Point p) {
+    const auto beyond = by_start_.upper_bound(p.x + widest_joint());
+    const auto found = std::find_if(by_start_.lower_bound(p.x - widest_joint()), beyond,
+                                    [&](const auto& entry) { return distance(entry.second.start, p) < widest_joint(); });
+    return found == beyond ? std::nullopt : std::optional{by_start_.extract(found).mapped()};
+  }
+
+ private:
+  std::multimap<double, Stretch> by_start_;
+};
+
+struct Chains {
+  std::vector<Contour> loops;
+  std::vector<Stretch> dead_ends;
+};
+
+/// Follows stretches end to start. A loop is taken off as soon as it closes, and a dead end is backed out of.
+Chains chained(LooseStretches loose) {
+  Chains chains;
+  std::vector<Stretch> path;
+  while (!path.empty() || !loose.empty()) {
+    if (path.empty()) path.push_back(loose.take_any());
+    const Point tip = end_point(path.back().element);
+    const auto loop = std::ranges::find_if(path, [&](const Stretch& s) { return distance(s.start, tip) < widest_joint(); });
+    if (loop != path.end()) {
+      chains.loops.push_back(contour_of({loop, path.end()}));
+      path.erase(loop, path.end());
+    } else if (const auto next = loose.take_from(tip)) {
+      path.push_back(*next);
+    } else {
+      chains.dead_ends.push_back(path.back());
+      path.pop_back();
+    }
+  }
+  return chains;
+}
+
+/// The way along a slot twice as wide as the distance, and back, has none.
+bool has_width(SideView loop) {
+  double perimeter = 0;
+  for (const Element& element : loop) perimeter += length(element);
+  return loop.size() >= 2 && std::abs(signed_area(loop_of(loop))) > tol(TOL_POINT) * perimeter;
+}
+
+/// Moves the pieces that a gouging stretch lies on to the set that is returned.
+GrowableContourSet take_gouging_pieces(std::span<const Stretch> stretches, const SourceClearance& clearance,
+                                       GrowableContourSet& pieces) {
+  std::vector<Point> gouges;
+  for (const Stretch& stretch : stretches) {
+    if (clearance.is_gouged_at(stretch.middle)) gouges.push_back(stretch.middle);
+  }
+  GrowableContourSet gouging;
+  for (int k = pieces.size(); k >= 1; --k) {
+    const SourceClearance piece{pieces[k], tol(TOL_POINT)};
+    if (std::ranges::none_of(gouges, [&](Point p) { return piece.is_within(p, tol(TOL_POINT)); })) continue;
+    gouging.push_back(pieces[k]);
+    pieces.erase(k);
+  }
+  return gouging;
+}
+
+LooseStretches missing_stretches(std::span<const Stretch> stretches, SideView raw, const SourceClearance& clearance,
+                                 ContourSetView pieces) {
+  const SourceClearance kept{pieces.elements(), tol(TOL_POINT)};
+  LooseStretches missing;
+  for (const Stretch& stretch : stretches) {
+    if (clearance.admits(stretch.middle, raw) && !kept.is_within(stretch.middle, tol(TOL_POINT))) missing.add(stretch);
+  }
+  return missing;
+}
+
+/// The circles of the offset distance about those ends of the source that the piece comes too close to.
+Contour gouged_end_circles(SideView piece, const SourceClearance& clearance) {
+  Contour circles;
+  const SideView source = clearance.source();
+  if (source.empty()) return circles;
+  for (const Point end : {start_point(source), end_point(source)}) {
+    const Foot foot = nearest_element(end, piece).foot;
+    if (foot.distance < clearance.gouging_distance() && clearance.is_gouged_at(foot.point))
+      circles.push_back(Arc{end, clearance.distance(), 0, two_pi});
+  }
+  return circles;
+}
+
+}  // namespace
+
+bool is_wrong_turn(SideView rejected, bool nothing_kept, const SourceClearance& clearance) {
+  return nothing_kept || std::any_of(rejected.begin(), rejected.end(), [&](const Element& element) {
+           return length(element) > widest_joint() && clearance.admits(point_at(element, 0.5), {});
+         });
+}
+
+bool repair_pieces(SideView raw, const SourceClearance& clearance, const std::function<bool(SideView)>& is_acceptable,
+                   GrowableContourSet& pieces) {
+  // What bridges a gap in the source has no distance to keep.
+  if (!is_joined(clearance.source(), true, tol(TOL_COARSE))) return true;
+  const std::vector<Stretch> stretches = stretches_of(raw);
+  const GrowableContourSet gouging = take_gouging_pieces(stretches, clearance, pieces);
+  const Chains chains = chained(missing_stretches(stretches, raw, clearance, pieces));
+  for (const Contour& loop : chains.loops) {
+    if (has_width(loop) && is_acceptable(loop)) pieces.push_back(loop);
+  }
+  return std::ranges::none_of(chains.dead_ends, [&](const Stretch& lost) {
+    return length(lost.element) > tol(TOL_COARSE) && is_within(lost.middle, gouging.elements(), tol(TOL_POINT));
+  });
+}
+
+void append_clear_of_source_ends(SideView piece, const SourceClearance& clearance, GrowableContourSet& pieces) {
+  const Contour circles = gouged_end_circles(piece, clearance);
+  if (circles.empty()) return pieces.push_back(piece);
+  const StretchCutter cutter{circles};
+  Contour part;
+  const auto end_part = [&] {
+    if (!part.empty()) pieces.push_back(part);
+    part.clear();
+  };
+  for (const Element& element : piece) {
+    for (const Element& stretch : cutter.stretches_of(element)) {
+      if (clearance.is_gouged_at(point_at(stretch, 0.5))) {
+        end_part();
+      } else {
+        part.push_back(stretch);
+      }
+    }
+  }
+  end_part();
+}
+
+}  // namespace qor::offsets_booleans

@@ -1,0 +1,26 @@
+// The cutting passes take crossings as they come. Where several elements run through one point, or along one another,
+// a pass can take a wrong turn: it then throws valid elements away, or the very ones that should have cut a later
+// piece. Such passes are rare and easy to notice, and their result is checked against the whole raw offset.
+#pragma once
+
+#include <functional>
+
+#include "kernel/sides/contour_set.hpp"
+#include "offsets_booleans/offset/source_clearance.hpp"
+
+namespace qor::offsets_booleans {
+
+/// Whether a rejected piece of a closed offset casts doubt on the result. The first pass starts at a valid
+/// point, so it always does while `nothing_kept`.
+bool is_wrong_turn(SideView rejected, bool nothing_kept, const SourceClearance& clearance);
+
+/// Deletes the pieces that gouge the source, and appends the valid loops of `raw` that are then missing, as far as
+/// `is_acceptable` lets them pass. Sound pieces stay as they are. False when a deleted piece could not be made good.
+[[nodiscard]] bool repair_pieces(SideView raw, const SourceClearance& clearance,
+                                 const std::function<bool(SideView)>& is_acceptable, GrowableContourSet& pieces);
+
+/// Appends a piece of an open offset. Nothing in the raw offset goes round the ends of the source, so the piece may
+/// pass too close to one of them; then its valid parts are appended instead.
+void append_clear_of_source_ends(SideView piece, const SourceClearance& clearance, GrowableContourSet& pieces);
+
+}  // namespace qor::offsets_booleans
