@@ -20,13 +20,14 @@ Box box_of(const Arc& arc) {
   if (arc.radius <= tol(TOL_POINT) || arc.span() >= two_pi)
     return Box::around(arc.centre).widened(std::abs(arc.radius));
   Box box = box_of(Segment{arc.start(), arc.end()});
-  const double low = std::min(arc.start_angle, arc.end_angle);
-  double quarter = 0;
-  for (const Vec2 axis : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}}) {
-    const double way_to_axis = quarter - low - two_pi * std::floor((quarter - low) / two_pi);
-    if (way_to_axis <= arc.span()) box.add(Box::around(arc.centre + arc.radius * axis));
-    quarter += pi / 2;
-  }
+  const double least = std::min(arc.start_angle, arc.end_angle);
+  const double low = least - two_pi * std::floor(least / two_pi);
+  const double high = low + arc.span();
+  const auto passes = [&](double angle) { return (angle < low ? angle + two_pi : angle) <= high; };
+  if (passes(0)) box.high.x = arc.centre.x + arc.radius;
+  if (passes(pi / 2)) box.high.y = arc.centre.y + arc.radius;
+  if (passes(pi)) box.low.x = arc.centre.x - arc.radius;
+  if (passes(3 * pi / 2)) box.low.y = arc.centre.y - arc.radius;
   return box;
 }
 

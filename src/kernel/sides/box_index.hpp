@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -59,9 +60,10 @@ class BoxIndex {
     int i = std::max(first, 1);
     while (i <= last) {
       // Climb to the longest run that starts at element i, then descend for as long as the boxes pass.
-      int node = leaves_ + i - 1;
-      int run = 1;
-      for (; node % 2 == 0; node /= 2) run *= 2;
+      const int leaf = leaves_ + i - 1;
+      const int levels = std::countr_zero(static_cast<unsigned>(leaf));
+      int node = leaf >> levels;
+      int run = 1 << levels;
       while (worth_a_look(boxes_[node])) {
         if (run == 1) {
           if (accept(i)) return i;

@@ -44,6 +44,18 @@ inline bool is_interior(double t) { return t > 1e-9 && t < 0.999999999; }
 /// The ends of the element that `p` coincides with.
 inline EndsNear ends_at(const Element& element, Point p) { return ends_near(element, p, tol(TOL_POINT)); }
 
+/// The same for a point of the element. On an arc its angle rules out an end that is far off, which saves finding it.
+inline EndsNear ends_at(const Element& element, const CutPoint& cut) {
+  if (!element.is_arc()) return ends_at(element, cut.point);
+  const Arc arc = element.arc();
+  const auto is_at = [&](double angle) {
+    const double turn = std::abs(cut.value - angle);
+    const bool is_far_off = std::min(turn, two_pi - turn) * std::max(arc.radius, 0.0) > tol(TOL_COARSE);
+    return !is_far_off && squared_distance(arc.point_at_angle(angle), cut.point) < squared(tol(TOL_POINT));
+  };
+  return {is_at(arc.start_angle), is_at(arc.end_angle)};
+}
+
 inline bool is_collapsed(const Element& element) { return element.code == ICER_COLLAPSED_ARC; }
 
 }  // namespace qor::offsets_booleans

@@ -61,8 +61,8 @@ class CuttingPass {
   Spliced splice(const Crossing& crossing) {
     const Element current = walk_.current();
     const Element other = walk_.ahead(crossing.with);
-    const EndsNear on_current = ends_at(current, crossing.at.point);
-    const EndsNear on_other = ends_at(other, crossing.at.point);
+    const EndsNear on_current = ends_at(current, on_first(crossing.at));
+    const EndsNear on_other = ends_at(other, on_second(crossing.at));
     if (encloses_loop(crossing)) {
       set_loop_aside(crossing, !on_current.end, !on_other.start);
     } else {

@@ -9,6 +9,7 @@
 #include "kernel/contours/closure.hpp"
 #include "kernel/contours/proximity.hpp"
 #include "kernel/loop_bridge.hpp"
+#include "kernel/sides/w_parameter.hpp"
 #include "offsets_booleans/offset/cut_point.hpp"
 #include "offsets_booleans/offset/stretches.hpp"
 
@@ -26,8 +27,7 @@ struct Stretch {
   Point middle = point_at(element, 0.5);
 };
 
-std::vector<Stretch> stretches_of(SideView raw) {
-  const StretchCutter cutter{raw};
+std::vector<Stretch> stretches_of(SideView raw, const StretchCutter& cutter) {
   std::vector<Stretch> stretches;
   for (int i = 1; i <= raw.size(); ++i) {
     if (is_collapsed(raw[i])) continue;
@@ -97,9 +97,7 @@ Chains chained(LooseStretches loose) {
 
 /// The way along a slot twice as wide as the distance, and back, has none.
 bool has_width(SideView loop) {
-  double perimeter = 0;
-  for (const Element& element : loop) perimeter += length(element);
-  return loop.size() >= 2 && std::abs(signed_area(loop_of(loop))) > tol(TOL_POINT) * perimeter;
+  return loop.size() >= 2 && std::abs(signed_area(loop_of(loop))) > tol(TOL_POINT) * length(loop);
 }
 
 /// Moves the pieces that a gouging stretch lies on to the set that is returned.
@@ -129,17 +127,16 @@ LooseStretches missing_stretches(std::span<const Stretch> stretches, SideView ra
   return missing;
 }
 
-/// The circles of the offset distance about those ends of the source that the piece comes too close to.
-Contour gouged_end_circles(SideView piece, const SourceClearance& clearance) {
-  Contour circles;
-  const SideView source = clearance.source();
-  if (source.empty()) return circles;
-  for (const Point end : {start_point(source), end_point(source)}) {
-    const Foot foot = nearest_element(end, piece).foot;
-    if (foot.distance < clearance.gouging_distance() && clearance.is_gouged_at(foot.point))
-      circles.push_back(Arc{end, clearance.distance(), 0, two_pi});
+void append_sound_parts(SideView piece, const StretchCutter& cutter, const SourceClearance& clearance,
+                        GrowableContourSet& parts) {
+  const std::vector<Stretch> stretches = stretches_of(piece, cutter);
+  const auto gouges = [&](const Stretch& stretch) { return clearance.is_gouged_at(stretch.middle); };
+  if (std::ranges::none_of(stretches, gouges)) return parts.push_back(piece);
+  for (auto rest = stretches.begin(); rest != stretches.end();) {
+    const auto first = std::find_if_not(rest, stretches.end(), gouges);
+    rest = std::find_if(first, stretches.end(), gouges);
+    if (const Contour part = contour_of({first, rest}); length(part) > tol(TOL_COARSE)) parts.push_back(part);
   }
-  return circles;
 }
 
 }  // namespace
@@ -154,7 +151,7 @@ bool repair_pieces(SideView raw, const SourceClearance& clearance, const std::fu
                    GrowableContourSet& pieces) {
   // What bridges a gap in the source has no distance to keep.
   if (!is_joined(clearance.source(), true, tol(TOL_COARSE))) return true;
-  const std::vector<Stretch> stretches = stretches_of(raw);
+  const std::vector<Stretch> stretches = stretches_of(raw, StretchCutter{raw});
   const GrowableContourSet gouging = take_gouging_pieces(stretches, clearance, pieces);
   const Chains chains = chained(missing_stretches(stretches, raw, clearance, pieces));
   for (const Contour& loop : chains.loops) {
@@ -165,25 +162,16 @@ bool repair_pieces(SideView raw, const SourceClearance& clearance, const std::fu
   });
 }
 
-void append_clear_of_source_ends(SideView piece, const SourceClearance& clearance, GrowableContourSet& pieces) {
-  const Contour circles = gouged_end_circles(piece, clearance);
-  if (circles.empty()) return pieces.push_back(piece);
-  const StretchCutter cutter{circles};
-  Contour part;
-  const auto end_part = [&] {
-    if (!part.empty()) pieces.push_back(part);
-    part.clear();
-  };
-  for (const Element& element : piece) {
-    for (const Element& stretch : cutter.stretches_of(element)) {
-      if (clearance.is_gouged_at(point_at(stretch, 0.5))) {
-        end_part();
-      } else {
-        part.push_back(stretch);
-      }
-    }
-  }
-  end_part();
+void trim_gouges(SideView raw, const SourceClearance& clearance, GrowableContourSet& pieces) {
+  if (pieces.empty() || clearance.source().empty()) return;
+  Contour knives{raw};
+  for (const Point end : {start_point(clearance.source()), end_point(clearance.source())})
+    knives.push_back(Arc{end, clearance.distance(), 0, two_pi});
+  const StretchCutter cutter{knives};
+
+  GrowableContourSet trimmed;
+  for (const SideView piece : pieces.contours()) append_sound_parts(piece, cutter, clearance, trimmed);
+  pieces = std::move(trimmed);
 }
 
 }  // namespace qor::offsets_booleans

@@ -19,8 +19,8 @@ bool is_wrong_turn(SideView rejected, bool nothing_kept, const SourceClearance& 
 [[nodiscard]] bool repair_pieces(SideView raw, const SourceClearance& clearance,
                                  const std::function<bool(SideView)>& is_acceptable, GrowableContourSet& pieces);
 
-/// Appends a piece of an open offset. Nothing in the raw offset goes round the ends of the source, so the piece may
-/// pass too close to one of them; then its valid parts are appended instead.
-void append_clear_of_source_ends(SideView piece, const SourceClearance& clearance, GrowableContourSet& pieces);
+/// For an open offset: cuts out of its pieces what gouges the source. Nothing in `raw` goes round the ends of the
+/// source, and a piece need not close, so one that is valid where it was tested may be too close elsewhere.
+void trim_gouges(SideView raw, const SourceClearance& clearance, GrowableContourSet& pieces);
 
 }  // namespace qor::offsets_booleans

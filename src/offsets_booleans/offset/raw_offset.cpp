@@ -40,12 +40,10 @@ PieceVerdict keep_valid_pieces(Contour piece, SideView raw, const SourceClearanc
 
     verdict = judge_piece(piece, raw, clearance, closed);
     if (verdict == PieceVerdict::keep && !closed && !has_valid_ends(piece, clearance)) verdict = PieceVerdict::reject;
-    if (verdict != PieceVerdict::keep) {
-      doubtful = doubtful || (closed && is_wrong_turn(piece, pieces.empty(), clearance));
-    } else if (closed) {
+    if (verdict == PieceVerdict::keep) {
       pieces.push_back(piece);
-    } else {
-      append_clear_of_source_ends(piece, clearance, pieces);
+    } else if (closed && !doubtful) {
+      doubtful = is_wrong_turn(piece, pieces.empty(), clearance);
     }
     choose_start_of_loops(clearance, loops);
   }
@@ -61,6 +59,7 @@ bool cut_raw_offset(SideView source, SideView raw, const OffsetRule& rule, Growa
   if (!is_finite_side(raw)) fail(Error::no_solution);
   const SourceClearance clearance{source, rule.distance, rule.corners};
 
+  const SideView untrimmed = raw;
   Contour trimmed;
   if (!rule.closed) {
     trimmed.assign(raw);
@@ -74,8 +73,9 @@ bool cut_raw_offset(SideView source, SideView raw, const OffsetRule& rule, Growa
   if (!choose_valid_start(clearance, rule.closed, started)) return nothing_valid();
 
   const PieceVerdict last = keep_valid_pieces(std::move(started), raw, clearance, rule.closed, pieces);
-  if (!rule.closed && pieces.empty() && last == PieceVerdict::reject)
-    fail(cutting_error::open_offset_rejected);
+  if (rule.closed) return true;
+  if (pieces.empty() && last == PieceVerdict::reject) fail(cutting_error::open_offset_rejected);
+  trim_gouges(untrimmed, clearance, pieces);
   return true;
 }
 

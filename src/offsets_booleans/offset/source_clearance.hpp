@@ -28,8 +28,7 @@ class SourceClearance {
   }
 
   /// Whether `p` is closer than any tolerance explains. Chords cut corners on purpose, so with them nothing is.
-  bool is_gouged_at(Point p) const { return corners_ == CornerFlag::arcs && is_within(p, gouging_distance()); }
-  double gouging_distance() const { return distance_ - 10 * tol(TOL_POINT); }
+  bool is_gouged_at(Point p) const { return corners_ == CornerFlag::arcs && is_within(p, distance_ - 10 * tol(TOL_POINT)); }
 
  private:
   SideView source_;

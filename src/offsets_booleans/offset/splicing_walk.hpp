@@ -29,9 +29,14 @@ class SplicingWalk {
     if (j != next_) index_.update(j, element);  // the next element is never looked up by its box
   }
 
-  void advance() { side_.set(++walked_, side_[next_++]); }
+  void advance() {
+    reach_ = index_.box(next_);
+    side_.set(++walked_, side_[next_++]);
+  }
   /// The element before it becomes the current one again.
-  void drop_current() { --walked_; }
+  void drop_current() {
+    if (--walked_ > 0) reach_ = padded_box(current());
+  }
   /// Drops the elements ahead that come before `j`.
   void skip_to(int j) { next_ = j; }
   /// Puts the elements after `j` out of reach.
@@ -42,7 +47,7 @@ class SplicingWalk {
   int find(int first, Accept&& accept) const {
     if (first == next_ && has_next() && accept(first++)) return next_;
     const auto in_reach_and_accepted = [&](int j) { return j <= last_ && accept(j); };
-    return index_.find(padded_box(current()), first, last_, in_reach_and_accepted);
+    return index_.find(reach_, first, last_, in_reach_and_accepted);
   }
 
   /// Everything that was neither walked nor dropped.
@@ -53,6 +58,7 @@ class SplicingWalk {
  private:
   SideTable& side_;
   BoxIndex index_;
+  Box reach_;  // holds the current element, which cuts only make shorter
   int walked_ = 0;
   int next_ = 1;
   int last_;
