@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "kernel/elements/estimates.hpp"
 #include "platform/error_trail.hpp"
 #include "platform/loops/drawing_file.hpp"
 #include "platform/loops/smoothing.hpp"
@@ -23,6 +24,28 @@ double area_of(SideView contour) {
   });
   if (area == 0) fail(Error::undecidable);
   return area;
+}
+
+/// An estimate of the area that is sure to have its sign; 0 where it is too close to tell.
+double estimated_area(SideView contour) {
+  if (contour.empty()) return 0;
+  const Point apex = start_point(contour);
+  double twice_area = 0;
+  double size = norm(apex);  // grows beyond the sum of the radii, and beyond any distance from the apex
+  Vec2 previous_end;
+  for (const Element& given : contour) {
+    const Element element = given.by_bit_rule();
+    const Vec2 start = estimated_end(element, End::start).point - apex;
+    const Vec2 end = estimated_end(element, End::end).point - apex;
+    twice_area += cross(previous_end, start) + cross(start, end);
+    size += norm(start - previous_end) + std::abs(length(element));
+    if (const Arc arc = element.arc(); element.is_arc()) {
+      twice_area += squared(arc.radius) * std::copysign(arc.span() - estimated_direction_at(arc.span()).y, arc.sweep());
+      size += std::abs(arc.radius);
+    }
+    previous_end = end;
+  }
+  return std::abs(twice_area) > 8 * estimate_error * squared(size) ? twice_area / 2 : 0;
 }
 
 /// Fails with the word, after a line on standard error, unless it is `Error::none`.
@@ -78,7 +101,9 @@ double loop_area(SideView contour) {
 
 OrientationCode loop_orientation(SideView contour) {
   const TrailEntry trail{"NCORI()"};
-  return area_of(contour) > 0 ? OrientationCode::counter_clockwise : OrientationCode::clockwise;
+  const double estimate = estimated_area(contour);
+  return (estimate != 0 ? estimate : area_of(contour)) > 0 ? OrientationCode::counter_clockwise
+                                                           : OrientationCode::clockwise;
 }
 
 void smooth(ContourSet& contours, double tolerance) {

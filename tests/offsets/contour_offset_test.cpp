@@ -117,15 +117,38 @@ TEST_P(EitherEngine, KeepsTheLensBetweenNeighboursThatCrossTwice) {
   }
 }
 
+TEST_P(EitherEngine, MakesGoodTheWrongTurnsOfTheCutting) {
+  const struct {
+    const char* name;
+    Shape shape;
+    double distance;
+  } cases[] = {
+      {"two loops leave one element",
+       polygon({{30, 40}, {60, 40}, {60, 30}, {30, 30}, {30, 0}, {90, 0}, {90, 70}, {30, 70}}), 15.5},
+      {"the start is a valid point alone",
+       polygon({{20, 80}, {0, 80}, {0, 0}, {30, 0}, {30, 30}, {10, 30}, {10, 60}, {20, 60}}), 10},
+      {"steps as high as the distance",
+       polygon({{30, 50}, {50, 50}, {50, 70}, {80, 70}, {80, 100}, {0, 100}, {0, 30}, {30, 30}}), 20},
+      {"a channel as wide as the distance",
+       polygon({{90, 50}, {70, 50}, {70, 20}, {50, 20}, {50, 40}, {0, 40}, {0, 0}, {50, 0}, {50, 10}, {90, 10}}), 10},
+  };
+  for (const auto& c : cases) {
+    for (const Shape& shape : every_rotation(c.shape)) {
+      const Offset result = offset(shape, c.distance);
+      EXPECT_EQ(result.ier, 0) << c.name;
+      EXPECT_EQ(fault_of_offset({shape, c.distance}, result.pieces, Holes::kept), "")
+          << c.name << ", from " << start_of(shape);
+    }
+  }
+}
+
 TEST_P(EitherEngine, IsRightOnRandomContours) {
   constexpr int count = 1000;
   const auto faults = faults_in_offset_sweep(count, Holes::dropped, [](const OffsetCase& c) {
     const Offset result = offset(c.source, c.distance);
     return result.ier == 0 ? std::optional{result.pieces} : std::nullopt;
   });
-  EXPECT_THAT(faults, SizeIs(testing::Le(count / 100)));
-  // The method can overlook a small piece, but what it returns must never gouge.
-  EXPECT_THAT(faults, Each(testing::HasSubstr("a missing part")));
+  EXPECT_THAT(faults, IsEmpty());
 }
 
 TEST_P(EitherEngine, CutsHundredsOfLoops) {

@@ -242,6 +242,16 @@ TEST(ProfileOffset, KeepsTheLoopAndNeverGougesWhereOneEndRunsIntoTheProfile) {
   }
 }
 
+TEST(ProfileOffset, KeepsClearOfAnEndOfTheProfileThatLiesInItsWay) {
+  // The offset of the base would pass 5 below the end, whose circle takes a chord out of it.
+  const Shape hook = polyline({{0, 0}, {100, 0}, {100, 60}, {20, 60}, {20, 15}});
+  const double half_chord = std::sqrt(75);
+  EXPECT_THAT(
+      by_ncgaof(hook, 10).pieces,
+      UnorderedElementsAre(NearShape(polyline({{0, 10}, {20 - half_chord, 10}})),
+                           NearShape(polyline({{20 + half_chord, 10}, {90, 10}, {90, 50}, {30, 50}, {30, 15}}))));
+}
+
 TEST(ProfileOffset, CutsTheClosedLoopsOutOfAnOpenProfile) {
   Shape open = flask();
   --open.n;

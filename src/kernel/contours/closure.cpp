@@ -1,5 +1,6 @@
 #include "kernel/contours/closure.hpp"
 
+#include "kernel/elements/estimates.hpp"
 #include "kernel/loop_bridge.hpp"
 #include "kernel/misuse.hpp"
 
@@ -33,6 +34,7 @@ bool is_joined(SideView side, bool closed, double gap) {
   for (int i = 1; i <= side.size() - (closed ? 0 : 1); ++i) {
     const Element before = side[i];
     const Element after = side[side.next(i)];
+    if (plainly_joined(before, after, gap)) continue;
     const bool meet = squared_distance(end_point(before), start_point(after)) < squared(gap);
     if (!meet && !is_point_arc(before) && !is_point_arc(after)) return false;
   }

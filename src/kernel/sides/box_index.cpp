@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "kernel/elements/estimates.hpp"
 #include "kernel/elements/intersection.hpp"
 
 namespace qor::inline kernel {
@@ -19,7 +20,7 @@ Box box_of(const Arc& arc) {
   // The angles of an arc without radius are never tested.
   if (arc.radius <= tol(TOL_POINT) || arc.span() >= two_pi)
     return Box::around(arc.centre).widened(std::abs(arc.radius));
-  Box box = box_of(Segment{arc.start(), arc.end()});
+  Box box = box_of(Segment{estimated_point_at(arc, arc.start_angle), estimated_point_at(arc, arc.end_angle)});
   const double least = std::min(arc.start_angle, arc.end_angle);
   const double low = least - two_pi * std::floor(least / two_pi);
   const double high = low + arc.span();
@@ -40,7 +41,7 @@ Box padded_box(const Element& element) {
   if (!std::isfinite(magnitude)) return {{-Box::far, -Box::far}, {Box::far, Box::far}};
   const double margin = 4 * std::abs(tol(TOL_POINT)) + snapped_box_margin + relative_margin * magnitude;
   if (!element.is_arc()) return box_of(element.segment()).widened(margin);
-  return box_of(element.arc()).widened(margin + std::abs(element.arc().radius) * tol(TOL_ANGLE));
+  return box_of(element.arc()).widened(margin + std::abs(element.arc().radius) * (tol(TOL_ANGLE) + estimate_error));
 }
 
 BoxIndex::BoxIndex(SideView side)

@@ -1,6 +1,5 @@
 #include "offsets_booleans/contour_sets/island_merge.hpp"
 
-#include "kernel/contours/proximity.hpp"
 #include "offsets_booleans/boolean/zones.hpp"
 #include "offsets_booleans/contour_sets/relations.hpp"
 #include "offsets_booleans/contour_sets/set_edits.hpp"
@@ -11,9 +10,6 @@ namespace qor::offsets_booleans {
 namespace {
 
 constexpr ZoneOptions with_attribute_one{.island_attribute = 1};
-
-/// A piece of an offset with fewer elements than this may be a stray loop.
-constexpr int least_sound_piece = 4;
 
 constexpr int most_widenings = 4;
 
@@ -26,13 +22,6 @@ GrowableContourSet grown(SideView island, const IslandClearance& clearance) {
   constexpr int64_t either_way = 20;
   const auto mode = static_cast<ContourOffsetMode>(clearance.corner_mode + either_way);
   return offset_contour_as_side(island, clearance.distance, mode, offset_tolerance * clearance.step);
-}
-
-bool is_stray(SideView piece, ContourSetView pieces, double reach) {
-  if (piece.empty()) return true;
-  return piece.size() < least_sound_piece && std::ranges::any_of(pieces.contours(), [&](SideView other) {
-           return other.size() > piece.size() && project_on_side(start_point(piece), other).distance < reach;
-         });
 }
 
 bool is_a_hole_already(SideView piece, ContourSetView zone) {
@@ -67,7 +56,7 @@ void subtract(SideView piece, GrowableContourSet& zone) {
 void restore_bays(ContourSetView pieces, double reach, GrowableContourSet& zone, SideView domain) {
   for (int p = 2; p <= pieces.size(); ++p) {
     const SideView bay = pieces[p].without_attributes();
-    if (is_stray(bay, pieces, reach)) continue;
+    if (is_splinter(bay, pieces, reach)) continue;
     if (meet(bay, zone.elements())) {
       subtract(bay, zone);
     } else if (lies_inside(bay, domain)) {

@@ -1,5 +1,6 @@
 #include "offsets_booleans/contour_sets/set_edits.hpp"
 
+#include "kernel/contours/proximity.hpp"
 #include "offsets_booleans/contour_sets/contour_edits.hpp"
 #include "offsets_booleans/contour_sets/relations.hpp"
 #include "platform/error.hpp"
@@ -28,6 +29,14 @@ void delete_contour(ContourSet& contours, int k) {
   const bool nothing_to_move = contours[k].empty() || contours.bound(k) == contours.element_count();
   if (k < contours.size() && nothing_to_move) fail(Error::work_memory);
   contours.erase(k);
+}
+
+bool is_splinter(SideView piece, ContourSetView pieces, double reach) {
+  constexpr int most_elements = 3;
+  if (piece.empty()) return true;
+  return piece.size() <= most_elements && std::ranges::any_of(pieces.contours(), [&](SideView other) {
+           return other.size() > piece.size() && project_on_side(start_point(piece), other).distance <= reach;
+         });
 }
 
 int delete_repetition(ContourSet& contours, SideView given) {

@@ -9,6 +9,21 @@ namespace qor::offsets_booleans {
 /// when it is not the last and either it or all that follow are empty.
 void delete_contour(ContourSet& contours, int k);
 
+/// Deletes the contours that `unwanted` picks, asking for each in order.
+template <class Predicate>
+void delete_contours_if(ContourSet& contours, Predicate unwanted) {
+  for (int k = 1; k <= contours.size();) {
+    if (unwanted(contours[k])) {
+      contours.erase(k);
+    } else {
+      ++k;
+    }
+  }
+}
+
+/// Whether a piece of an offset has very few elements and starts within `reach` of one of `pieces` that has more.
+bool is_splinter(SideView piece, ContourSetView pieces, double reach);
+
 /// Deletes the first contour that repeats `given`, and gives its number, or 0. Fails as `delete_contour` does.
 int delete_repetition(ContourSet& contours, SideView given);
 

@@ -24,7 +24,7 @@ Contour raw_offset_of(SideView source, const OffsetRule& rule) {
   return raw;
 }
 
-/// Nothing when the cutting stalls. `cleaned` lasts over all attempts.
+/// Nothing when the cutting stalls, or gouges beyond repair. `cleaned` lasts over all attempts.
 std::optional<GrowableContourSet> cut_into_pieces(SideView source, Contour piece, const OffsetRule& rule,
                                                   RemainingLoops remaining, bool& cleaned) {
   const SourceClearance clearance{source, rule.distance, rule.corners};

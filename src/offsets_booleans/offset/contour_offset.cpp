@@ -1,9 +1,8 @@
 #include "offsets_booleans/offset/contour_offset.hpp"
 
-#include <optional>
-
 #include "kernel/contours/closure.hpp"
 #include "kernel/sides/w_parameter.hpp"
+#include "offsets_booleans/contour_sets/set_edits.hpp"
 #include "offsets_booleans/offset/array_offset.hpp"
 #include "offsets_booleans/offset/corner_joining.hpp"
 #include "offsets_booleans/offset/element_offset.hpp"
@@ -33,21 +32,10 @@ Contour plain_copy(SideView contour) {
   return copy;
 }
 
-template <class Predicate>
-void drop_pieces(ContourSet& pieces, Predicate unwanted) {
-  for (int k = 1; k <= pieces.size();) {
-    if (unwanted(pieces[k])) {
-      pieces.erase(k);
-    } else {
-      ++k;
-    }
-  }
-}
-
 /// A piece without area goes too. One whose test fails otherwise stays, and the word of that failure is returned.
 Error keep_counter_clockwise(ContourSet& pieces, double gap) {
   Error untold = Error::none;
-  drop_pieces(pieces, [&](SideView piece) {
+  delete_contours_if(pieces, [&](SideView piece) {
     const TestedOrientation sense = test_orientation(piece, gap);
     if (sense.failure == Error::none || sense.failure == Error::undecidable)
       return !sense.is(OrientationCode::counter_clockwise);
@@ -75,11 +63,11 @@ ModeParts parts_of(ContourOffsetMode mode) {
 void keep_no_longer(ContourSet& pieces, SideView source, double gap) {
   if (!is_closed(source, gap)) return;
   const double limit = length(source);
-  drop_pieces(pieces, [&](SideView piece) { return length(piece) > limit; });
+  delete_contours_if(pieces, [&](SideView piece) { return length(piece) > limit; });
 }
 
 void keep_same_way(ContourSet& pieces, OrientationCode way, double gap) {
-  drop_pieces(pieces, [&](SideView piece) {
+  delete_contours_if(pieces, [&](SideView piece) {
     const TestedOrientation sense = test_orientation(piece, gap);
     return sense.failure == Error::none && sense.code != way;
   });

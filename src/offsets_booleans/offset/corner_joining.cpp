@@ -3,12 +3,17 @@
 #include <vector>
 
 #include "kernel/elements/circles.hpp"
+#include "kernel/elements/estimates.hpp"
 #include "kernel/elements/intersection.hpp"
 #include "kernel/sides/side_editing.hpp"
 #include "offsets_booleans/offset/offset_corner.hpp"
 
 namespace qor::offsets_booleans {
 namespace {
+
+// As multiples of TOL_POINT:
+constexpr double widest_absorbed_gap = 2;
+constexpr double least_bent_arc = 5;  // a smaller one keeps its shape
 
 /// `join(before, after, joints)` appends the joint of two elements to `joints`, and may move their ends. All joints are
 /// made first, so that every element of the side has to move only once to let them in.
@@ -21,6 +26,7 @@ void join_every_corner(GrowableSideTable& side, bool closed, Join join) {
     if (i == side.size() && !closed) break;
     Element before = side[i];
     Element after = side[side.next(i)];
+    if (plainly_joined(before, after, tol(TOL_POINT))) continue;
     join(before, after, joints);
     side.set_row(i, before);
     side.set_row(side.next(i), after);
@@ -75,7 +81,7 @@ class SideJoint {
 
   void bridge() {
     const auto [end, start] = corner_.gap;
-    const bool is_small = squared_distance(end, start) < 4 * tol(TOL_POINT_SQ);
+    const bool is_small = squared_distance(end, start) < squared(widest_absorbed_gap) * tol(TOL_POINT_SQ);
     if (!options_.absorb_small_gaps || !is_small) {
       insert_segment(end, start);
     } else if (!before_.is_arc()) {
@@ -83,7 +89,7 @@ class SideJoint {
     } else if (!after_.is_arc()) {
       move_start_of_after(end);
     } else {
-      before_ = before_.with(with_end_moved(before_.arc(), End::end, start, 5 * tol(TOL_POINT)));
+      before_ = before_.with(with_end_moved(before_.arc(), End::end, start, least_bent_arc * tol(TOL_POINT)));
     }
   }
 

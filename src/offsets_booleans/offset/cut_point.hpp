@@ -1,6 +1,7 @@
 // Cutting an element at a point where another meets it.
 #pragma once
 
+#include "kernel/elements/estimates.hpp"
 #include "kernel/elements/intersection.hpp"
 #include "kernel/elements/projection.hpp"
 
@@ -48,12 +49,13 @@ inline EndsNear ends_at(const Element& element, Point p) { return ends_near(elem
 inline EndsNear ends_at(const Element& element, const CutPoint& cut) {
   if (!element.is_arc()) return ends_at(element, cut.point);
   const Arc arc = element.arc();
-  const auto is_at = [&](double angle) {
+  const auto is_at = [&](End end, double angle) {
     const double turn = std::abs(cut.value - angle);
-    const bool is_far_off = std::min(turn, two_pi - turn) * std::max(arc.radius, 0.0) > tol(TOL_COARSE);
-    return !is_far_off && squared_distance(arc.point_at_angle(angle), cut.point) < squared(tol(TOL_POINT));
+    if (std::min(turn, two_pi - turn) * std::max(arc.radius, 0.0) > tol(TOL_COARSE)) return false;
+    return plainly_within(estimated_end(element, end), {cut.point}, tol(TOL_POINT)) ||
+           squared_distance(arc.point_at_angle(angle), cut.point) < squared(tol(TOL_POINT));
   };
-  return {is_at(arc.start_angle), is_at(arc.end_angle)};
+  return {is_at(End::start, arc.start_angle), is_at(End::end, arc.end_angle)};
 }
 
 inline bool is_collapsed(const Element& element) { return element.code == ICER_COLLAPSED_ARC; }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "kernel/elements/estimates.hpp"
 #include "kernel/sides/side_editing.hpp"
 #include "offsets_booleans/contour_sets/gaps.hpp"
 #include "offsets_booleans/offset/cut_point.hpp"
@@ -24,9 +25,11 @@ void trim_closing_overlap(SideTable piece) {
 /// Nothing when there is no gap to fill.
 std::optional<Contour> with_gaps_filled(SideView piece, const GapRange& gaps) {
   if (piece.empty()) return std::nullopt;
+  const double least_width = std::sqrt(gaps.least_squared);
   Contour filled;
   int copied = 0;
   for (int i = gaps.closing_gap_only ? piece.size() : 1; i <= piece.size(); ++i) {
+    if (plainly_joined(piece[i], piece[piece.next(i)], least_width)) continue;
     const Segment gap{end_point(piece[i]), start_point(piece[piece.next(i)])};
     const double width_squared = squared_norm(gap.vector());
     if (width_squared > gaps.least_squared && width_squared < gaps.most_squared) {

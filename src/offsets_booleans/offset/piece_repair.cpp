@@ -60,8 +60,9 @@ class LooseStretches {
 
   std::optional<Stretch> take_from(Point p) {
     const auto beyond = by_start_.upper_bound(p.x + widest_joint());
-    const auto found = std::find_if(by_start_.lower_bound(p.x - widest_joint()), beyond,
-                                    [&](const auto& entry) { return distance(entry.second.start, p) < widest_joint(); });
+    const auto found = std::find_if(by_start_.lower_bound(p.x - widest_joint()), beyond, [&](const auto& entry) {
+      return distance(entry.second.start, p) < widest_joint();
+    });
     return found == beyond ? std::nullopt : std::optional{by_start_.extract(found).mapped()};
   }
 
@@ -81,7 +82,8 @@ Chains chained(LooseStretches loose) {
   while (!path.empty() || !loose.empty()) {
     if (path.empty()) path.push_back(loose.take_any());
     const Point tip = end_point(path.back().element);
-    const auto loop = std::ranges::find_if(path, [&](const Stretch& s) { return distance(s.start, tip) < widest_joint(); });
+    const auto loop =
+        std::ranges::find_if(path, [&](const Stretch& s) { return distance(s.start, tip) < widest_joint(); });
     if (loop != path.end()) {
       chains.loops.push_back(contour_of({loop, path.end()}));
       path.erase(loop, path.end());

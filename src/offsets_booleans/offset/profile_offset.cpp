@@ -1,11 +1,11 @@
 #include "offsets_booleans/offset/profile_offset.hpp"
 
 #include "kernel/contours/closure.hpp"
-#include "kernel/contours/proximity.hpp"
 #include "kernel/sides/side_editing.hpp"
 #include "offsets_booleans/contour_sets/contour_edits.hpp"
 #include "offsets_booleans/contour_sets/gaps.hpp"
 #include "offsets_booleans/contour_sets/relations.hpp"
+#include "offsets_booleans/contour_sets/set_edits.hpp"
 #include "offsets_booleans/offset/contour_offset.hpp"
 #include "offsets_booleans/offset/corner_joining.hpp"
 #include "offsets_booleans/offset/element_offset.hpp"
@@ -27,24 +27,6 @@ Contour raw_offset_of(SideView profile, const OffsetRule& rule) {
 Error as_profile_error(Error cutting) {
   if (cutting == Error::none || cutting == Error::work_memory) return cutting;
   return cutting == cutting_error::open_offset_rejected ? profile_error::all_rejected : profile_error::offset_failed;
-}
-
-/// A piece of very few elements that starts on a piece of more.
-bool is_splinter(SideView piece, ContourSetView pieces, double tolerance) {
-  constexpr int most_elements = 3;
-  return piece.size() <= most_elements && std::ranges::any_of(pieces.contours(), [&](SideView other) {
-           return other.size() > piece.size() && project_on_side(start_point(piece), other).distance <= tolerance;
-         });
-}
-
-void drop_splinters(ContourSet& pieces, double tolerance) {
-  for (int k = 1; k <= pieces.size();) {
-    if (is_splinter(pieces[k], pieces, tolerance)) {
-      pieces.erase(k);
-    } else {
-      ++k;
-    }
-  }
 }
 
 /// Gives whether the profile is closed.
@@ -92,7 +74,7 @@ GrowableContourSet offset_profile(SideView profile, CornerFlag corners, double d
   const OffsetRule rule{distance, corners, tolerance, is_closed(profile, tol(TOL_POINT_SQ))};
   GrowableContourSet pieces;
   if (!offset_into_pieces(profile, rule, pieces)) error_trail().record(cutting_error::nothing_valid, name);
-  drop_splinters(pieces, tolerance);
+  delete_contours_if(pieces, [&](SideView piece) { return is_splinter(piece, pieces, tolerance); });
   return pieces;
 }
 

@@ -10,7 +10,8 @@ bool is_far_off(const Element& element, Point p, double limit) {
   if (element.is_arc())
     return squared_distance(p, element.arc().centre) > squared(2 * (std::abs(element.arc().radius) + limit));
   const auto [start, end] = element.segment();
-  return squared_distance(p, midpoint(start, end)) > squared_distance(start, end) + squared(2 * (limit + tol(TOL_POINT)));
+  return squared_distance(p, midpoint(start, end)) >
+         squared_distance(start, end) + squared(2 * (limit + tol(TOL_POINT)));
 }
 
 }  // namespace

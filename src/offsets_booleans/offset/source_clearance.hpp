@@ -28,7 +28,10 @@ class SourceClearance {
   }
 
   /// Whether `p` is closer than any tolerance explains. Chords cut corners on purpose, so with them nothing is.
-  bool is_gouged_at(Point p) const { return corners_ == CornerFlag::arcs && is_within(p, distance_ - 10 * tol(TOL_POINT)); }
+  bool is_gouged_at(Point p) const {
+    const double least_depth = 10 * tol(TOL_POINT);
+    return corners_ == CornerFlag::arcs && is_within(p, distance_ - least_depth);
+  }
 
  private:
   SideView source_;

@@ -11,6 +11,10 @@
 namespace qor::offsets_booleans {
 namespace {
 
+// As multiples of TOL_POINT:
+constexpr double least_promising_length = 100;
+constexpr double least_first_step = 5;
+
 struct Start {
   int element;
   int earlier;  ///< the element that meets it there
@@ -57,7 +61,7 @@ class LookBack {
 
 std::optional<Start> find_valid_start(const SourceClearance& clearance, SideView raw) {
   const auto is_promising = [&](const Element& element) {
-    return length(element) >= 100 * tol(TOL_POINT) && clearance.admits(point_at(element, 0.5), raw);
+    return length(element) >= least_promising_length * tol(TOL_POINT) && clearance.admits(point_at(element, 0.5), raw);
   };
   LookBack look_back{raw};
   for (const bool promising_only : {true, false}) {
@@ -136,7 +140,8 @@ int first_valid_joint(const SourceClearance& clearance, SideView loop) {
     const Point start = start_point(loop[k]);
     if (is_too_close(clearance, start) || (k > 1 && !ends_at(loop[k - 1], start).end)) continue;
     const Element part = up_to_first_crossing(loop, k, index);
-    if (distance(start, end_point(part)) > 5 * tol(TOL_POINT) && !is_too_close(clearance, point_at(part, 0.5)))
+    if (distance(start, end_point(part)) > least_first_step * tol(TOL_POINT) &&
+        !is_too_close(clearance, point_at(part, 0.5)))
       return k;
   }
   return 0;
