@@ -194,5 +194,20 @@ TEST(Computation, ARunIsNotSwayedByThoseBeforeIt) {
   EXPECT_EQ(paths[2], paths[0]);
 }
 
+TEST(Computation, AnIslandOfAnEarlierRunIsNotTakenForAPresetContour) {
+  Random random{82};  // a pocket whose first level needs a bridge past its two islands
+  const Pocket pocket = random_grid_pocket(random);
+  const PocketRun run;
+  set_integer(22, 0);
+  give_pocket(rectangle(100, 60), {square(5, {10, 10}), square(5, {30, 10}), square(5, {50, 10})});
+  int32_t ier = -1;
+  nrhsqit(&ier);
+  ASSERT_EQ(ier, 0);
+
+  set_baseline_options();
+  set_real(26, 8);
+  EXPECT_THAT(machine(pocket, {}), Clears(pocket));
+}
+
 }  // namespace
 }  // namespace qor::test

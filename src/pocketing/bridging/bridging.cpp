@@ -4,6 +4,7 @@
 #include "offsets_booleans/contour_sets/gaps.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/bridging/residual_zones.hpp"
+#include "pocketing/trajectories/stacks.hpp"
 #include "pocketing/trajectories/storage.hpp"
 
 namespace qor::pocketing {
@@ -21,13 +22,19 @@ void reverse_all(ContourSet& contours) {
   for (int k = 1; k <= contours.size(); ++k) reverse(contours[k]);
 }
 
+/// A table that is kept between runs still holds the earlier pockets, under lower numbers than this one.
+bool is_of_this_run(Trajectory given) {
+  if (attempt([&] { given.elements(); }) != Error::none) return false;
+  if (!options().is_set(IntOption::native_contours) || native_contours().empty()) return true;
+  return given.number() >= native_contours()[1].number();
+}
+
 /// The caller's own contour for the first level, numbered after the boundary and the islands. A caller that presets
 /// nothing has none.
 std::optional<GrowableContourSet> preset_domain(int island_count) {
   if (!is_first_level()) return std::nullopt;
   const Trajectory domain{island_count + 2};
-  const bool is_missing = attempt([&] { domain.elements(); }) != Error::none;
-  if (is_missing && is_set_to(IntOption::preset, static_cast<int32_t>(Preset::none))) return std::nullopt;
+  if (is_set_to(IntOption::preset, static_cast<int32_t>(Preset::none)) && !is_of_this_run(domain)) return std::nullopt;
   return gather(domain);
 }
 
