@@ -6,6 +6,7 @@
 
 #include "contour_store/parallel_pass/steps.hpp"
 #include "kernel/contours/closure.hpp"
+#include "kernel/contours/containment.hpp"
 #include "kernel/sides/side_editing.hpp"
 #include "kernel/sides/w_parameter.hpp"
 
@@ -49,18 +50,43 @@ void drop_repeated_contact(Records& records) {
   }
 }
 
+/// Where the pass runs after the first of `records`, up to the next; nothing when that cannot be told.
+std::optional<PointPosition> position_after(SideView domain, SideView pass, std::span<IntersectionRecord> records) {
+  const double next = records.size() > 1 ? records[1].w2 : pass.end_w();
+  return try_locate(point_at(pass, (records[0].w2 + next) / 2), domain);
+}
+
+/// The records of the meeting that begins `records`, flagged as one point or one overlap. The flags as they come do not
+/// pair up where the pass runs along several elements, or through the vertex at which the domain's contour closes.
+std::span<IntersectionRecord> first_meeting(SideView domain, SideView pass, std::span<IntersectionRecord> records) {
+  std::size_t size = 1;
+  while (size < records.size() && (records[size - 1].flag != 0 || records[size].flag != 0) &&
+         position_after(domain, pass, records.subspan(size - 1)) == PointPosition::on_contour)
+    ++size;
+  const std::span meeting = records.first(size);
+  for (IntersectionRecord& record : meeting) record.flag = 1;
+  meeting.back().flag = size > 1 ? -1 : 0;
+  return meeting;
+}
+
 /// Marks where the pass goes in or out, and gives the count. A crossing along an overlap counts at its far end.
 int mark_crossings(SideView domain, SideView pass, Records& records) {
   int marks = 0;
   for (std::span<IntersectionRecord> rest = records; !rest.empty();) {
-    const MeetingAt meeting = classify_meeting(domain, pass, rest);
-    if (meeting.kind == Meeting::apart) fail(step_error::bad_contour);
-    for (IntersectionRecord& record : rest.first(meeting.records)) record.flag = unmarked;
-    if (meeting.kind == Meeting::crossing) {
-      rest[meeting.records - 1].flag = marked;
+    const std::span meeting = first_meeting(domain, pass, rest);
+    const Meeting kind = classify_meeting(domain, pass, meeting).kind;
+    if (kind == Meeting::apart) fail(step_error::bad_contour);
+
+    // Two crossings beside a vertex can be merged into one, so the stretch that follows has the last word.
+    const std::optional<PointPosition> after = position_after(domain, pass, rest.subspan(meeting.size() - 1));
+    const PointPosition before = marks % 2 == 0 ? PointPosition::outside : PointPosition::inside;
+    const bool crosses = after && after != PointPosition::on_contour ? after != before : kind == Meeting::crossing;
+    for (IntersectionRecord& record : meeting) record.flag = unmarked;
+    if (crosses) {
+      meeting.back().flag = marked;
       ++marks;
     }
-    rest = rest.subspan(meeting.records);
+    rest = rest.subspan(meeting.size());
   }
   return marks;
 }
