@@ -106,6 +106,14 @@ TEST_F(DepthSearch, FindsWhereTheContourGetsNarrowerThanTheToolRecovers) {
   EXPECT_EQ(step, (Point{5, -1}));
 }
 
+TEST_F(DepthSearch, HalvesAStepThatLeavesNothing) {
+  set_real(34, 0.1);  // narrow from a depth of 29.5 on, while the steps go from 28 to 32
+  set_real(37, 0);
+  const int32_t boundary = give_pocket(rectangle(100, 60)).front();
+  int32_t reached = 0;
+  EXPECT_NEAR(output_of<double>(nrhskfr, &boundary, in(Numbers{}.handle), &reached), 29.55, 0.051);
+}
+
 TEST_F(DepthSearch, EndsAtASplitAnIslandOrANarrowStart) {
   give_pocket(square(100));
   const Shape island = reversed(square(4, {10, 10}));

@@ -220,5 +220,25 @@ TEST_F(SideFinish, EachContourGetsATangentEntryFromThePassesAndALeadOut) {
   EXPECT_EQ(error_of(nrhstfp, in(run.stack_of({focus})), &rays.handle, &run.centres, &run.groups), 256);
 }
 
+TEST_F(SideFinish, AnEntryGivesUpABadRadiusButNotABadAngle) {
+  const int32_t focus = run.add_focus(rectangle(8, 6, {26, 42}), 12);
+  run.add_group({focus});
+  push_item(run.centres, Centre{focus, 0, {30, 45}});
+  const ItemStack<Ray> rays{ray_between({30, 60}, {30, 48})};
+  const CallerStack<int32_t> contours{rim};
+  const auto link = [&] { return error_of(nrhstfp, &contours.handle, &rays.handle, &run.centres, &run.groups); };
+
+  set_real(49, 2);
+  EXPECT_EQ(link(), 256);
+  EXPECT_EQ(trajectory_attribute(rim, ENTRY_LINK), 0);
+
+  set_real(49, 0);
+  set_real(50, -1);
+  ASSERT_EQ(link(), 0);
+  const Shape way_in = trajectory_shape(items_of<LinkRecord>(trajectory_attribute(rim, ENTRY_LINK)).at(0).piece);
+  EXPECT_THAT(start_of(way_in), NearPoint({30, 48}, 1e-6));
+  EXPECT_THAT(way_in, HasLength(12));
+}
+
 }  // namespace
 }  // namespace qor::test

@@ -151,6 +151,21 @@ TEST(Computation, ComesInThroughAnOpenEdgeAndFinishesOnlyTheWalls) {
   }
 }
 
+TEST(Computation, ClearsASlotThatIsItsOwnFocus) {
+  for (const Strategy& strategy : every_strategy()) {
+    for (const double width : {0.8, 6.0}) {
+      for (const int32_t constraint : {0, 2}) {
+        const PocketRun run;
+        const bool inward = strategy.progression == INWARD;
+        set_integer(inward ? 34 : 35, constraint);
+        set_point(inward ? 65 : 67, {0.2, 0.2});
+        const Pocket slot{rectangle(100, width), {}};
+        EXPECT_THAT(machine(slot, strategy), Clears(slot)) << strategy << ", width " << width << ", " << constraint;
+      }
+    }
+  }
+}
+
 TEST(Computation, TheStagesCanBeRunOneAfterTheOther) {
   const PocketRun run;
   give_pocket(plain_pocket.boundary);
