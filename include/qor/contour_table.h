@@ -96,7 +96,8 @@ QOR_API void nrtdcta(const int32_t* code, const int32_t* old_type, const int32_t
  * clockwise). The results become rows of planes[0] that run as A does, the outer one first. options[0] (union) and
  * options[2] (difference): 1 always build, 2 not when the contours do not meet; options[1] is 0; options[3]: 1 B is in
  * A's plane, 2 in planes[1]. `relations`: B against A and A against B (0 outside, 1 inside, 2 crossing, 3 equal), then
- * the contact class. IER: 30 crossing contours leave nothing, 31, 302 operation, 311 option, 315 sense.
+ * the contact class. An A of up to three elements with a cusp, which crosses B but holds no vertex of it, counts as a
+ * sliver and gives no result. IER: 30 crossing contours leave nothing, 31, 302 operation, 311 option, 315 sense.
  */
 QOR_API void nrtkbt(const int32_t* options, int32_t* planes, const int32_t* sense_a, const int32_t* number_a,
                     const int32_t* operation, const int32_t* sense_b, const int32_t* number_b, int32_t* count,
@@ -177,7 +178,11 @@ QOR_API void nrtkbhe(const double* thickness, const double* tolerance, const int
                      const int32_t* icer, const int32_t* ityp, const int32_t* flags, double* result_tmat,
                      int32_t* result_icer, int32_t* result_ityp, int32_t* bounds, int32_t* count, int64_t* idx,
                      int32_t* handles, int32_t* capacities, int32_t* ier);
-/** Combines such a set with the band round a run of elements. An empty set receives the band. */
+/**
+ * Combines such a set with the band round a run of elements; `changed` is 0 when they do not meet, or the band has no
+ * width. An empty set receives the band, clockwise for a positive `half_width`. Of a band with holes that meets
+ * nothing, only the holes are added (positive) or only the outline (negative).
+ */
 QOR_API void nrtkbhu(const double* half_width, const double* tolerance, const int32_t* n, const double* tmat,
                      const int32_t* icer, const int32_t* ityp, double* result_tmat, int32_t* result_icer,
                      int32_t* result_ityp, int32_t* bounds, int32_t* count, int32_t* changed, int64_t* idx,

@@ -250,7 +250,8 @@ QOR_API void nrkvaln(const double* pass_distance, const double* plane, const int
                      const int32_t* icer_c, int32_t* caps, int32_t* bridged, int32_t* nw, int32_t* bounds, double* tmat,
                      int32_t* icer, int64_t* idx, int32_t* handles, double* proposed_distance, int32_t* ier);
 /** Mode 1 makes the working domain in new work arrays (bounds, ITYP, TMAT, ICER). Mode 2 joins the zones R to it;
- * `bridged` is 2 when one of them cannot be joined, else 1. IER: 256 bad mode or origin. */
+ * `bridged` is 2 when one of them cannot be joined, else 1. While integer option 48 is 1, the preset trajectory
+ * `islands` + 2 takes the place of A and the preset hosts that of the islands. IER: 256 bad mode or origin. */
 QOR_API void nrkbcrd(const int32_t* mode, const int32_t* origin, const double* tolerance, const double* pass_distance,
                      const double* radius, const int32_t* na, const int32_t* bounds_a, const double* tmat_a,
                      const int32_t* icer_a, const int32_t* nc, const int32_t* bounds_c, const double* tmat_c,

@@ -9,6 +9,7 @@ namespace qor::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 
 constexpr double tool_radius = 5;
 constexpr double tolerance = 0.01;
@@ -90,6 +91,19 @@ class Level {
     return o;
   }
 
+  Outcome dispatched(int32_t mode, const std::vector<Shape>& zones, const Shape& working) const {
+    const ShapeSet r = set_of(zones);
+    HeldSet<4> w({working});
+    Outcome o;
+    int32_t first = 1;
+    nrkbcrd(&mode, in(1), &tolerance, in(8.0), &tool_radius, &a.count, a.bounds.data(), a.tmat.data(), a.icer.data(),
+            &c.count, c.bounds.data(), c.tmat.data(), c.icer.data(), &n, b.bounds.data(), b.tmat.data(), b.icer.data(),
+            &r.count, r.bounds.data(), r.tmat.data(), r.icer.data(), &first, &w.count, w.bounds, w.ityp, w.tmat, w.icer,
+            w.idx, w.handles, w.caps, &o.flag, &o.ier);
+    o.contours = w.shapes();
+    return o;
+  }
+
   ShapeSet a, b, c;
   int32_t n;
   std::vector<int32_t> tags;
@@ -127,6 +141,9 @@ TEST_F(Bridging, LeavesOutWhatTheTaggedIslandsClaim) {
   const Outcome free_area = level.residual_zones(3);
   EXPECT_EQ(free_area.ier, 33);
   EXPECT_THAT(free_area.contours, HasPiecesOfArea(2, 90 * 70));
+
+  EXPECT_THAT(level.residual_zones(2), FieldsAre(testing::IsEmpty(), 1, 0, 0)) << "the domain claims everything";
+  EXPECT_EQ(level.residual_zones(4).ier, 256);
 
   level.tags = {0, -3, 0};  // counted round, that is the first island
   EXPECT_THAT(level.residual_zones().contours, HasPiecesOfArea(2, 90 * 70));
@@ -171,6 +188,21 @@ TEST_F(Bridging, StretchesTheNextLevelIntoASharpCorner) {
   }
 }
 
+TEST_F(Bridging, NeverTakesAnIslandForThePresetDomain) {
+  // Had the boundary absorbed the first island, the number of the preset domain would be that of the second.
+  const Shape in_the_way = reversed(circle(0.5, {39, 1}));
+  give_pocket(wedge(), {circle(1, {170, 0}), circle(1, {180, 0})});
+  const auto bridged = [&](int32_t first_level) {
+    set_integer(48, first_level);
+    return Level(wedge(), {wedge(8)}, {in_the_way})
+        .dispatched(2, {polygon({{29, 0}, {33, -0.5}, {33, 0.5}})}, reversed(wedge(8)));
+  };
+  const Outcome ordinary = bridged(0);
+  const Outcome first = bridged(1);
+  EXPECT_EQ(std::pair(first.ier, first.flag), std::pair(ordinary.ier, ordinary.flag));
+  EXPECT_FALSE(first.flag == 1 && contains(first.contours, {39, 0.8}));
+}
+
 TEST_F(Bridging, EnlargesAToolWhoseCutsWouldJustTouch) {
   const double radius = tool_radius + tolerance / 2;
   const Outcome made = Level(wedge(), {wedge(10)}).bridged(10);
@@ -182,21 +214,14 @@ TEST_F(Bridging, StopsAtTheFirstZoneThatCannotBeJoined) {
   set_integer(1, 2);
   const Level level(square(200), {square(20, {10, 40})});
   const auto dispatch = [&](int32_t mode, const std::vector<Shape>& zones) {
-    const ShapeSet r = set_of(zones);
-    HeldSet<4> w({reversed(square(20, {10, 40}))});
-    Outcome o;
-    int32_t first = 1;
-    nrkbcrd(&mode, in(1), &tolerance, in(8.0), &tool_radius, &level.a.count, level.a.bounds.data(), level.a.tmat.data(),
-            level.a.icer.data(), &level.c.count, level.c.bounds.data(), level.c.tmat.data(), level.c.icer.data(), in(0),
-            nullptr, nullptr, nullptr, &r.count, r.bounds.data(), r.tmat.data(), r.icer.data(), &first, &w.count,
-            w.bounds, w.ityp, w.tmat, w.icer, w.idx, w.handles, w.caps, &o.flag, &o.ier);
-    return std::array{o.ier, o.flag, w.count};
+    const Outcome o = level.dispatched(mode, zones, reversed(square(20, {10, 40})));
+    return std::tuple{o.ier, o.flag, o.contours.size()};
   };
   const Shape appendable = square(30, {40, 35});
   const Shape too_round = circle(30, {120, 120});
-  EXPECT_THAT(dispatch(2, {appendable, too_round}), ElementsAre(0, 2, 2));
-  EXPECT_THAT(dispatch(2, {too_round, appendable}), ElementsAre(0, 2, 1));
-  EXPECT_EQ(dispatch(3, {})[0], 256);
+  EXPECT_THAT(dispatch(2, {appendable, too_round}), FieldsAre(0, 2, 2U));
+  EXPECT_THAT(dispatch(2, {too_round, appendable}), FieldsAre(0, 2, 1U));
+  EXPECT_EQ(std::get<0>(dispatch(3, {})), 256);
 }
 
 TEST_F(Bridging, ProposesHalfTheDistanceWhenTheToolRadiusIsNoChange) {
@@ -242,6 +267,28 @@ TEST_F(Bridging, FallsBackWhenTheRayPassesEveryVertexAtADistance) {
   const Outcome united = level.joined(zone);
   EXPECT_EQ(std::pair(united.ier, united.flag), std::pair(0, 1));
   EXPECT_THAT(united.contours, HasPiecesOfArea(1, -(400 + slot_between + 900 - (4 - pi))));
+}
+
+TEST_F(Bridging, AcceptsAHoleThatTheBridgeLeavesOnlyWhenItIsASliver) {
+  // The slot begins 1 + sqrt(2) inside the level, and closes a crack that is deeper than that.
+  const Level level(square(100), {square(20, {10, 10})});
+  const auto over_crack = [&](double left_open) {
+    const double bottom = 29 - std::sqrt(2) - left_open;
+    const Shape cracked = polygon(
+        {{10, 10}, {10, 30}, {30, 30}, {30, 20.003}, {bottom, 20.003}, {bottom, 19.997}, {30, 19.997}, {30, 10}});
+    const Outcome made = level.dispatched(2, {polygon({{36, 21}, {36, 19}, {55, 20}})}, cracked);
+    return std::tuple{made.ier, made.flag, made.contours.size()};
+  };
+  EXPECT_THAT(over_crack(0.006), FieldsAre(0, 1, 1U));
+  EXPECT_THAT(over_crack(1), FieldsAre(0, 2, 2U));
+}
+
+TEST_F(Bridging, StartsFromTheDomainWhenAskedTo) {
+  set_integer(1, 2);
+  // From the wall at x = 100 to x = 92, where a tool that comes from the level leaves the first vertex behind.
+  const Outcome made = Level(square(100), {square(20, {10, 40})}).joined(polygon({{88, 53}, {88, 47}, {95, 50}}), -1);
+  EXPECT_THAT(made.contours, HasPiecesOfArea(1, 10000 - 8 * 0.01));
+  EXPECT_EQ(std::pair(made.ier, made.flag), std::pair(0, 2)) << "the area did not grow";
 }
 
 TEST_F(Bridging, LaysAStripWhenAnIslandStandsInTheStraightWay) {

@@ -148,6 +148,13 @@ TEST_F(StoredBoolean, ACircleDoesNotEqualItsHalf) {
   EXPECT_TRUE(out.ier == 31 || testing::Value(out.contours, HasPiecesOfArea(1, 50 * pi)));
 }
 
+TEST_F(StoredBoolean, AHornOfThreeElementsCountsAsEmptyWhereOnlyItsTipCrosses) {
+  const Shape horn = Pen({0, 0}).line_to({10, 0}).line_to({10, 10}).arc_to({0, 0}, -pi / 2).shape();
+  const Outcome out = combine(horn, subtract, square(4, {-2, -2}));
+  EXPECT_EQ(std::tuple(out.ier, out.count, out.relations), std::tuple(0, 0, Relations{}));
+  EXPECT_EQ(combine(subdivided(horn, 2), subtract, square(4, {-2, -2})).count, 1);
+}
+
 TEST_F(StoredBoolean, BadArgumentsLeaveTheTableAlone) {
   store(square(10), 1);
   store({}, 2);
@@ -264,6 +271,12 @@ TEST(CloseMeetings, ATipThatBarelyCrossesIsCutBack) {
   EXPECT_EQ(clean(2), 0);
   EXPECT_EQ(changed, 4);
   EXPECT_THAT(end_of(side.element(1)), NearPoint({4.9995, 0}, 1e-6));
+}
+
+TEST_F(StoredBoolean, AnUndecidedPairIsCleanedAndTriedAgain) {
+  const Shape a = polygon({{0, -5}, {10, -5}, {10.0008, 0.0004}, {5, 0.0013}, {0, -1}});
+  const Shape b = polygon({{5.0012, 0.0014}, {12, 0}, {12, 5}, {0, 5}});
+  EXPECT_THAT(combine(a, unite, b).contours, HasPiecesOfArea(1, 95, 0.01));
 }
 
 TEST_F(StoredBoolean, ResultRowsFromOutside) {

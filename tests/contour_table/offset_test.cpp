@@ -84,10 +84,14 @@ TEST_F(StoredOffset, KeepsTheAttributesAndRecordsItsSource) {
   EXPECT_THAT(result.icer, testing::Each(testing::AnyOf(1, 2)));
 }
 
-TEST_F(StoredOffset, TheOuterContourComesFirstAndHolesCanBeReversed) {
-  const Shape bottle = polygon(
+/// A square of 30 round a cavity of 20, which a neck 2 wide joins to the outside.
+Shape bottle() {
+  return polygon(
       {{0, 0}, {30, 0}, {30, 30}, {16, 30}, {16, 25}, {25, 25}, {25, 5}, {5, 5}, {5, 25}, {14, 25}, {14, 30}, {0, 30}});
-  for (const Shape& shape : every_rotation(bottle)) {
+}
+
+TEST_F(StoredOffset, TheOuterContourComesFirstAndHolesCanBeReversed) {
+  for (const Shape& shape : every_rotation(bottle())) {
     for (const int32_t mode : {1, 2}) {
       const auto pieces = offset(shape, {.thickness = -2, .mode = mode});
       ASSERT_EQ(pieces.size(), 2U);
@@ -107,6 +111,12 @@ TEST_F(StoredOffset, AFilterPicksTheElementsToThicken) {
   EXPECT_THAT(offset(shape, {-2, {2, ITYP, 9}}), HasPiecesOfArea(1, 200)) << "never thinner";
 }
 
+TEST_F(StoredOffset, AThickenedNeckClosesACavity) {
+  const Shape shape = reversed(with_attributes(bottle(), {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+  // At each end the band's cap stands out by a half disc.
+  EXPECT_THAT(offset(shape, {3, {1, ITYP, 1}}), ElementsAre(HasArea(-(900 + 4.5 * pi)), HasArea(400 - 4.5 * pi)));
+}
+
 TEST_F(StoredOffset, Sweep) {
   const auto routine = [](const OffsetCase& c) { return offset(c.source, {c.distance}); };
   EXPECT_THAT(faults_in_offset_sweep(200, Holes::kept, routine), IsEmpty());
@@ -119,6 +129,19 @@ TEST(Thickening, BandsRoundRunsAreUnited) {
   EXPECT_EQ(set.add_band(polyline({{5, -5}, {5, 5}}), 1), 1);
   EXPECT_THAT(set.contours(), HasPiecesOfArea(1, -(36 + 2 * pi)));
   EXPECT_EQ(set.add_band(polyline({{50, 0}, {60, 0}}), 1), 0);
+}
+
+TEST(Thickening, ARunWithoutABandAddsNothing) {
+  CallerSet set;
+  EXPECT_EQ(set.add_band(polyline({{0, 0}, {10, 0}}), 0), 0);
+  EXPECT_EQ(set.count, 0);
+}
+
+TEST(Thickening, ABandThatMeetsNothingLeavesItsHole) {
+  CallerSet set;
+  set.add_band(polyline({{50, 0}, {60, 0}}), 1);
+  EXPECT_EQ(set.add_band(polyline({{0, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0.5}}), 1), 1);
+  EXPECT_THAT(set.contours(), ElementsAre(HasArea(-(20 + pi)), HasArea(18 * 18)));
 }
 
 TEST(Thickening, SeveralRunsOfOneContour) {

@@ -1,5 +1,6 @@
 #include <array>
 #include <bit>
+#include <set>
 
 #include "contour_table/stored.hpp"
 
@@ -88,6 +89,16 @@ TEST_F(Queries, ClosePassagesRepeatTheFirstSampleOrFallBackOnTheClosestPair) {
               ElementsAre(Near({0, 4, 0, 1.4, 4, -2, 2})))
       << "on a flagged element the sample moves opposite its foot";
   passages(plain, wall, 2, 1, 0);
+}
+
+TEST_F(Queries, APassageStaysOnItsOwnStretchWhenAnotherIsSlightlyNearer) {
+  const Shape flagged = with_attributes(rectangle(20, 4), {1, 1, 1, 1});
+  std::set<double> heights;
+  for (const auto& record : passages(flagged, polyline({{10, 1.99}, {10.01, 1.99}}), 0.1, 0.3, 1.95)) {
+    EXPECT_NEAR(record[1], 10, 0.02);
+    heights.insert(record[2]);
+  }
+  EXPECT_THAT(heights, ElementsAre(0, 4));
 }
 
 TEST_F(Queries, OneContourIsMeasured) {
@@ -186,6 +197,7 @@ TEST_F(Queries, PointsAgainstAContour) {
   store(Pen({0, 0}).line_to({10, 0}).line_to({10, 4}).arc_to({6, 8}, pi / 2).shape(), 1);
   store(square(10), 2);
   store(polyline({{0, 0}, {5, 0}, {2, 0}}), 3);
+  store(polygon({{10, 0}, {-8, 6}, {3, -9}, {3, 9}, {-8, -6}}), 4);  // twice round its middle, which no ray decides
   const double half = std::sqrt(0.5);
   const struct {
     int32_t mode, number;
@@ -199,6 +211,7 @@ TEST_F(Queries, PointsAgainstAContour) {
       {5, 1, {1}, 0, 1, {1, 0, 0}},        {6, 1, {4}, 0, 1, {-1, 0, 0}},    {2, 1, {3}, 0, 0, {0, 1, 0}},
       {2, 2, {5}, 0, 1, {half, -half, 0}}, {2, 3, {2}, 0, 1, {1, 0, 0}},     {6, 3, {2}, 0, 1, {-1, 0, 0}},
       {4, 2, {5, 5}, 0, -1, {0, 0, 0}},    {4, 2, {10, 5}, 0, 0, {0, 0, 0}}, {4, 2, {12, 5}, 0, 1, {0, 0, 0}},
+      {4, 4, {1, 1}, 0, -1, {0, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);

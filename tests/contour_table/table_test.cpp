@@ -115,6 +115,9 @@ TEST_F(Table, DeclarationsAndDefaults) {
   EXPECT_EQ(value, 10);
   call(nrtriq, ITYP2, &value);
   EXPECT_EQ(value, 3);
+  call(nrtrgen, RUSER, &value);
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(call(nrtrgen, TMAT, &value), 6);
 
   const Shape shape = square(1);
   begin_row(4, 1);

@@ -10,9 +10,13 @@
 namespace qor::contour_table {
 namespace {
 
+/// As multiples of TOL_POINT. Stored results depend on the single precision of the root of 2.
+constexpr double close_meeting = 2;
+constexpr double near_vertex = 1.414F;
+
 /// The element that ends at the vertex of `element` near which one of the points lies.
 std::optional<int> element_before_vertex(SideView side, int element, Point p, Point q) {
-  const double radius = double{1.414F} * tol(TOL_POINT);
+  const double radius = near_vertex * tol(TOL_POINT);
   const EndsNear near_p = ends_near(side[element], p, radius);
   const EndsNear near_q = ends_near(side[element], q, radius);
   if (near_p.start || near_q.start) return side.previous(element);
@@ -41,7 +45,7 @@ int clean_close_meetings(SideTable side, SideView other, std::vector<Intersectio
   for (std::size_t k = 1; k < meetings.size(); ++k) {
     const Point earlier = meetings[k - 1].point;
     const Point later = meetings[k].point;
-    if (!(distance(earlier, later) < 2 * tol(TOL_POINT))) continue;
+    if (!(distance(earlier, later) < close_meeting * tol(TOL_POINT))) continue;
     // Away from a vertex there is nothing to cut: it would take up to half of the element away.
     const auto before = element_before_vertex(side, position_at(side.size(), meetings[k].w1).element, earlier, later);
     if (!before) continue;

@@ -69,22 +69,22 @@ Passage closest_passage(ContourKey a, ContourKey b) {
 
 }  // namespace
 
-std::vector<Passage> close_passages(ContourKey a, ContourKey b, const PassageSearch& search) {
+ClosePassages close_passages(ContourKey a, ContourKey b, const PassageSearch& search) {
   const TrailEntry trail{"NRTAD2D;"};
   if (a == b || !(search.reach > 0 && search.step > search.reach)) fail(Error::bad_argument);
   const PassageFinder finder{a, b, search};
   std::vector<double> samples = sample_by_length(stored(a), search.step);
+  ClosePassages found{.sample_count = static_cast<int>(samples.size())};
   if (!samples.empty()) samples.push_back(samples.front());
 
-  std::vector<Passage> passages;
   for (const double w : samples) {
-    if (const auto passage = finder.passage_at(w)) passages.push_back(*passage);
+    if (const auto passage = finder.passage_at(w)) found.passages.push_back(*passage);
   }
-  if (passages.empty()) {
+  if (found.passages.empty()) {
     check_comparison_tolerance(search.reach);
-    passages.push_back(closest_passage(a, b));
+    found.passages.push_back(closest_passage(a, b));
   }
-  return passages;
+  return found;
 }
 
 }  // namespace qor::contour_table

@@ -13,6 +13,9 @@ using namespace offsets_booleans;
 
 constexpr const char* comparison = "NRTAD2N;";
 
+/// As a multiple of TOL_POINT, in single precision.
+constexpr double least_tolerance = 0.8F;
+
 template <class Compare>
 auto compare_stored(ContourKey a, ContourKey b, Compare compare) {
   const TrailEntry trail{comparison};
@@ -24,7 +27,7 @@ auto compare_stored(ContourKey a, ContourKey b, Compare compare) {
 }  // namespace
 
 void check_comparison_tolerance(double tolerance) {
-  if (tolerance < double{0.8F} * tol(TOL_POINT)) fail(Error::bad_argument, comparison);
+  if (tolerance < least_tolerance * tol(TOL_POINT)) fail(Error::bad_argument, comparison);
 }
 
 ClosestPair closest_pair(ContourKey a, ContourKey b) {

@@ -64,8 +64,13 @@ struct PassageSearch {
   double margin;  ///< a sample counts when it lies within `reach` + `margin` of B
 };
 
-/// The samples of A that lie close to B, the first one once more at the end; the closest pair alone when there is none.
+struct ClosePassages {
+  /// The samples that lie close to B, the first one once more at the end; the closest pair alone when there is none.
+  std::vector<Passage> passages;
+  int sample_count = 0;  ///< close or not
+};
+
 /// Fails with 256 for a bad search.
-std::vector<Passage> close_passages(ContourKey a, ContourKey b, const PassageSearch& search);
+ClosePassages close_passages(ContourKey a, ContourKey b, const PassageSearch& search);
 
 }  // namespace qor::contour_table

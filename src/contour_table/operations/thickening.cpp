@@ -29,12 +29,32 @@ bool holds(SideView outer, SideView inner) { return position_against(inner, oute
 
 void trim_ends(GrowableContourSet& contours) { close_pieces(contours, {tol(TOL_POINT_SQ), squared(tol(TOL_POINT))}); }
 
+Contour joined_offset(SideView side, const OffsetRule& rule) {
+  Contour raw;
+  append_elements(raw, side);
+  offset_side(raw, rule.distance);
+  join_side_corners(raw, rule, {.lengthen_segments = true});
+  return raw;
+}
+
+GrowableContourSet plain_pieces(SideView side, SideView raw, const OffsetRule& rule) {
+  GrowableContourSet pieces = valid_pieces(side, raw, rule);
+  make_codes_plain(pieces.elements());
+  return pieces;
+}
+
 /// The run there and back is a closed loop, whose offset is the outline of the band and of its holes.
 GrowableContourSet outlines_of_band(SideView run, double half_width, double tolerance) {
   Contour loop;
   append_elements(loop, run);
   append_elements(loop, reversed(run));
-  GrowableContourSet pieces = offset_pieces(loop, {half_width, CornerFlag::arcs, std::min(tol(TOL_POINT), tolerance)});
+  const OffsetRule rule{half_width, CornerFlag::arcs, std::min(tol(TOL_POINT), tolerance)};
+  Contour raw = joined_offset(loop, rule);
+  // A piece is judged at a plain element, and the caps of a band serve for that as well as its sides.
+  for (int i = 1; i <= raw.size(); ++i) {
+    if (raw.code(i) != ICER_COLLAPSED_ARC) raw.set_code(i, raw[i].by_bit_rule().code);
+  }
+  GrowableContourSet pieces = plain_pieces(loop, raw, rule);
   if (!pieces.empty()) trim_ends(pieces);
   return pieces;
 }
@@ -68,13 +88,7 @@ bool belongs_to_result(ContourSetView result, int k, SideView source, double tol
 }  // namespace
 
 GrowableContourSet offset_pieces(SideView side, const OffsetRule& rule) {
-  Contour raw;
-  append_elements(raw, side);
-  offset_side(raw, rule.distance);
-  join_side_corners(raw, rule, {.lengthen_segments = true});
-  GrowableContourSet pieces = valid_pieces(side, raw, rule);
-  make_codes_plain(pieces.elements());
-  return pieces;
+  return plain_pieces(side, joined_offset(side, rule), rule);
 }
 
 bool add_band(SideView run, double half_width, double tolerance, GrowableContourSet& result) {

@@ -19,11 +19,11 @@ constexpr Build bad_build{0};
 
 enum PlaneOption : int32_t { same_plane = 1, own_planes = 2 };
 enum CleanedSide : int32_t { first_side = 1, second_side = 2 };
+enum OptionWord { for_union, for_intersection, for_difference, for_planes };
 
-/// Each operation has its own option word.
 Build build_for(BooleanOperation operation, const int32_t* options) {
-  if (operation == BooleanOperation::intersect) return options[1] == 0 ? Build::always : bad_build;
-  return Build{options[operation == BooleanOperation::unite ? 0 : 2]};
+  if (operation == BooleanOperation::intersect) return options[for_intersection] == 0 ? Build::always : bad_build;
+  return Build{options[operation == BooleanOperation::unite ? for_union : for_difference]};
 }
 
 /// Relations that reach the caller's three words on failure too.
@@ -53,6 +53,51 @@ struct Pair {
   SideTable b;
 };
 
+PairBoolean combine(const Pair& pair, BooleanOperation operation, const int32_t* options, int32_t* relations) {
+  CallersRelations found{relations};
+  return combine_oriented(pair.a, operation, pair.b, build_for(operation, options), found);
+}
+
+/// A caller's variables for a result in four new blocks: the bounds, and TMAT, ICER and ITYP in this order.
+struct PairResult {
+  static constexpr int element_blocks = 3;
+
+  int32_t* first;
+  int32_t* last;
+  int32_t* count;
+  int32_t* bounds;
+  int64_t* bounds_index;
+  int32_t* bounds_handle;
+  int32_t* bounds_capacity;
+  int32_t* total;
+  double* tmat;
+  int32_t* icer;
+  int32_t* ityp;
+  int64_t* idx;
+  int32_t* handles;
+  int32_t* capacity;
+
+  void reset() const {
+    *first = 1;
+    *last = *count = *total = *bounds_handle = *bounds_capacity = *capacity = 0;
+    std::fill_n(handles, element_blocks, 0);
+  }
+
+  /// A failure (36) leaves no blocks.
+  void receive(const PairBoolean& combined) const {
+    GrowableContourSet result{{borrow(bounds, bounds_index, bounds_handle), borrow(ityp, &idx[2], &handles[2]),
+                               borrow(tmat, &idx[0], &handles[0]), borrow(icer, &idx[1], &handles[1])},
+                              last,
+                              bounds_capacity,
+                              capacity};
+    ScopeExit release{[&] { result.release(); }};
+    if (!combined.contours.empty()) result.assign(combined.contours);
+    release.dismiss();
+    *count = result.size() + combined.unbuilt;
+    *total = result.element_count();
+  }
+};
+
 Derivation derivation(const int32_t* planes, const int32_t* sense_a, const int32_t* number_a, const int32_t* type,
                       const int32_t* sense_b, const int32_t* number_b, double value = 0) {
   return {LinkType{*type}, {planes[0], *number_a}, {planes[1], *number_b}, *sense_a, *sense_b, value};
@@ -72,9 +117,9 @@ void nrtkbt(const int32_t* options, int32_t* planes, const int32_t* sense_a, con
       check_operation(op);
       check_sense(OrientationCode{*sense_a});
       check_sense(OrientationCode{*sense_b});
-      if (options[3] != same_plane && options[3] != own_planes) fail(operation_error::bad_option);
+      if (options[for_planes] != same_plane && options[for_planes] != own_planes) fail(operation_error::bad_option);
     }
-    if (options[3] == same_plane) planes[1] = planes[0];
+    if (options[for_planes] == same_plane) planes[1] = planes[0];
     const Operand a{{planes[0], *number_a}, OrientationCode{*sense_a}};
     const Operand b{{planes[1], *number_b}, OrientationCode{*sense_b}};
     NumberList{count, numbers, index, handle, capacity}.receive(
@@ -87,24 +132,11 @@ void nrtkbu(const int32_t* options, int32_t* first, int32_t* last, const int32_t
             int64_t* bounds_index, int32_t* bounds_handle, int32_t* bounds_capacity, int32_t* total,
             double* result_tmat, int32_t* result_icer, int32_t* result_ityp, int64_t* idx, int32_t* handles,
             int32_t* capacity, int32_t* relations, int32_t* ier) {
-  *first = 1;
-  *last = *count = *total = *bounds_handle = *bounds_capacity = *capacity = 0;
-  std::fill_n(handles, 3, 0);
+  const PairResult result{first, last,        count,       bounds,      bounds_index, bounds_handle, bounds_capacity,
+                          total, result_tmat, result_icer, result_ityp, idx,          handles,       capacity};
+  result.reset();
   report(ier, [&] {
-    GrowableContourSet result{{borrow(bounds, bounds_index, bounds_handle), borrow(result_ityp, &idx[2], &handles[2]),
-                               borrow(result_tmat, &idx[0], &handles[0]), borrow(result_icer, &idx[1], &handles[1])},
-                              last,
-                              bounds_capacity,
-                              capacity};
-    ScopeExit release{[&] { result.release(); }};
-    const BooleanOperation op{*operation};
-    const Pair pair{*na, *nb, tmat, icer, ityp};
-    CallersRelations found{relations};
-    const PairBoolean combined = combine_oriented(pair.a, op, pair.b, build_for(op, options), found);
-    if (!combined.contours.empty()) result.assign(combined.contours);
-    *count = result.size() + combined.unbuilt;
-    *total = result.element_count();
-    release.dismiss();
+    result.receive(combine({*na, *nb, tmat, icer, ityp}, BooleanOperation{*operation}, options, relations));
   });
 }
 
@@ -113,15 +145,15 @@ void nrtkbiu(const int32_t* options, int32_t* first, int32_t* last, const int32_
              int64_t* bounds_index, int32_t* bounds_handle, int32_t* bounds_capacity, int32_t* total,
              double* result_tmat, int32_t* result_icer, int32_t* result_ityp, int64_t* idx, int32_t* handles,
              int32_t* capacity, int32_t* relations, int32_t* ier) {
-  *count = *total = 0;
+  const PairResult result{first, last,        count,       bounds,      bounds_index, bounds_handle, bounds_capacity,
+                          total, result_tmat, result_icer, result_ityp, idx,          handles,       capacity};
+  result.reset();
   report(ier, [&] {
+    const TrailEntry trail{"NRTKBIU  "};
     const Pair pair{*na, *nb, tmat, icer, ityp};
     orient_for(BooleanOperation{*operation}, pair.a, pair.b);
+    result.receive(combine(pair, BooleanOperation{*operation}, options, relations));
   });
-  if (*ier == 0)
-    nrtkbu(options, first, last, operation, na, nb, tmat, icer, ityp, count, bounds, bounds_index, bounds_handle,
-           bounds_capacity, total, result_tmat, result_icer, result_ityp, idx, handles, capacity, relations, ier);
-  error_trail().record(Error{*ier}, "NRTKBIU  ");
 }
 
 void nrtkbr(const double* /*tolerances*/, int32_t* na, int32_t* nb, double* tmat, int32_t* icer, int32_t* ityp,

@@ -16,13 +16,17 @@ struct NumberList {
   int32_t* handle;
   int32_t* capacity;
 
-  /// A block that is too small grows by `spare` more than is needed.
-  void receive(std::span<const int32_t> numbers, int spare = spare_entries) const {
+  void receive(std::span<const int32_t> numbers) const {
+    receive(numbers, static_cast<int32_t>(numbers.size()) + spare_entries);
+  }
+
+  /// A block that is too small grows to `room` entries.
+  void receive(std::span<const int32_t> numbers, int32_t room) const {
     const auto size = static_cast<int32_t>(numbers.size());
     WorkArray<int32_t> block = WorkArray<int32_t>::borrow(origin, index, handle);
     if (*capacity < size) {
-      block.reserve(size + spare);
-      *capacity = size + spare;
+      block.reserve(room);
+      *capacity = room;
     }
     std::ranges::copy(numbers, block.data());
     *count = size;

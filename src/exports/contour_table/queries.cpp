@@ -8,7 +8,6 @@
 #include "exports/contour_table/number_list.hpp"
 #include "exports/door.hpp"
 #include "exports/kernel/callers_list.hpp"
-#include "kernel/sides/portions.hpp"
 #include "platform/error_trail.hpp"
 #include "platform/scope_exit.hpp"
 #include "qor/contour_table.h"
@@ -52,7 +51,8 @@ static_assert(sizeof(Passage) == 7 * sizeof(double) && sizeof(ElementMiddle) == 
 
 }  // namespace
 
-void nrtad2n(const int32_t* mode, const int32_t* planes, const int32_t* numbers, const double* tolerance, double* d, double* points, int32_t* results, int32_t* ier) {
+void nrtad2n(const int32_t* mode, const int32_t* planes, const int32_t* numbers, const double* tolerance, double* d,
+             double* points, int32_t* results, int32_t* ier) {
   const Comparison comparison{*mode};
   const ContourKey a{planes[0], numbers[0]};
   const ContourKey b{planes[1], numbers[1]};
@@ -82,18 +82,19 @@ void nrtad2n(const int32_t* mode, const int32_t* planes, const int32_t* numbers,
   });
 }
 
-void nrtad2d(const double* reach, const double* step, const int32_t* planes, const int32_t* numbers, const double* margin, double* origin, int64_t* descriptor, int32_t* ier) {
+void nrtad2d(const double* reach, const double* step, const int32_t* planes, const int32_t* numbers,
+             const double* margin, double* origin, int64_t* descriptor, int32_t* ier) {
   descriptor[3] = 0;
   report(ier, [&] {
     constexpr int64_t spare_records = 100;
-    const ContourKey a{planes[0], numbers[0]};
-    const auto passages = close_passages(a, {planes[1], numbers[1]}, {*reach, *step, *margin});
-    const int64_t samples = std::ssize(sample_by_length(stored(a), *step));
+    const auto [passages, samples] =
+        close_passages({planes[0], numbers[0]}, {planes[1], numbers[1]}, {*reach, *step, *margin});
     store_records(passages, descriptor[2] > samples ? 0 : samples + spare_records, origin, descriptor);
   });
 }
 
-void nrtannu(const int32_t* mode, const int32_t* plane, const int32_t* number, int64_t* results, double* reals, int32_t* ier) {
+void nrtannu(const int32_t* mode, const int32_t* plane, const int32_t* number, int64_t* results, double* reals,
+             int32_t* ier) {
   const ContourKey contour{*plane, *number};
   *reals = 0;
   *results = 0;
@@ -118,18 +119,22 @@ void nrtannu(const int32_t* mode, const int32_t* plane, const int32_t* number, i
   });
 }
 
-void nrtacin(const int32_t* mode, const int32_t* filter, const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* plane, const int32_t* number, int32_t* counts, double* records, int32_t* flags, int64_t* blocks, int32_t* ier) {
+void nrtacin(const int32_t* mode, const int32_t* filter, const int32_t* n, const double* tmat, const int32_t* icer,
+             const int32_t* plane, const int32_t* number, int32_t* counts, double* records, int32_t* flags,
+             int64_t* blocks, int32_t* ier) {
   std::fill_n(counts, 3, 0);
   report(ier, [&] {
     const CrossedElements crossed{*mode};
     if (crossed != CrossedElements::all && crossed != CrossedElements::filtered) fail(Error::bad_argument, "NRTACIN;");
     std::optional<ElementFilter> picked;
     if (crossed == CrossedElements::filtered) picked = {AttributeCode{filter[0]}, filter[1]};
-    CallersList{counts, records, flags, blocks}.write(intersect_with_stored({*n, tmat, icer}, {*plane, *number}, picked));
+    CallersList{counts, records, flags, blocks}.write(
+        intersect_with_stored({*n, tmat, icer}, {*plane, *number}, picked));
   });
 }
 
-void nrtafp(const int32_t* plane, const int32_t* number, const double* gap, int32_t* n, double* tmat, int32_t* icer, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* closed, int32_t* ier) {
+void nrtafp(const int32_t* plane, const int32_t* number, const double* gap, int32_t* n, double* tmat, int32_t* icer,
+            int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* closed, int32_t* ier) {
   *n = *capacity = *closed = handles[0] = handles[1] = 0;
   idx[0] = idx[1] = 1;
   report(ier, [&] {
@@ -142,18 +147,21 @@ void nrtafp(const int32_t* plane, const int32_t* number, const double* gap, int3
   });
 }
 
-void nrtabsh(const int32_t* plane, const int32_t* number, int32_t* result, int32_t* count, int32_t* numbers, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* ier) {
+void nrtabsh(const int32_t* plane, const int32_t* number, int32_t* result, int32_t* count, int32_t* numbers,
+             int64_t* index, int32_t* handle, int32_t* capacity, int32_t* ier) {
   *result = *count = *handle = *capacity = 0;
   *index = 1;
   report(ier, [&] {
     const FlagSplit split = split_by_flags({*plane, *number});
     *result = static_cast<int32_t>(split.flagging);
+    if (split.flagging != Flagging::mixed) return;
     const auto flagged = std::ranges::count(element_attributes({*plane, *number}), FLAG_ON);
-    NumberList{count, numbers, index, handle, capacity}.receive(split.numbers, static_cast<int>(flagged - std::ssize(split.numbers)));
+    NumberList{count, numbers, index, handle, capacity}.receive(split.numbers, static_cast<int32_t>(flagged));
   });
 }
 
-void nrtprpt(const int32_t* mode, const double* input, const int32_t* plane, const int32_t* number, double* d, int32_t* integer, double* reals, int32_t* ier) {
+void nrtprpt(const int32_t* mode, const double* input, const int32_t* plane, const int32_t* number, double* d,
+             int32_t* integer, double* reals, int32_t* ier) {
   const PointQuery query{*mode};
   const ContourKey contour{*plane, *number};
   const bool takes_point = query == PointQuery::foot || query == PointQuery::position;
@@ -184,7 +192,8 @@ void nrtprpt(const int32_t* mode, const double* input, const int32_t* plane, con
   });
 }
 
-void nrtkbfo(const int32_t* mode, const int32_t* plane, const double* xy, const int32_t* n, const int32_t* numbers, int32_t* nearest, int32_t* ier) {
+void nrtkbfo(const int32_t* mode, const int32_t* plane, const double* xy, const int32_t* n, const int32_t* numbers,
+             int32_t* nearest, int32_t* ier) {
   int32_t found = 0;
   report(ier, [&] {
     if (*mode != 1) fail(Error::bad_value, "NRTKBFO  ");

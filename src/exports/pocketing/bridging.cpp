@@ -19,8 +19,8 @@ enum ObstacleMode : int32_t { by_tags = 1, from_the_domain = 2, every_island = 3
 std::vector<SideView> obstacles_for(int32_t mode, const int32_t* tags, const LevelContours& level) {
   switch (mode) {
     case by_tags: return tagged_islands(items(tags, level.island_count()), level);
-    case from_the_domain: return obstacles_from(1, level);
-    case every_island: return obstacles_from(2, level);
+    case from_the_domain: return islands_from(0, level);
+    case every_island: return islands_from(1, level);
     default: fail(Error::bad_argument, "NRKRMVN  ");
   }
 }

@@ -38,7 +38,7 @@ class BridgeBuilder {
       : zone_{zone},
         site_{site},
         working_{working},
-        authorised_{is_set_to(IntOption::authorisation, 1)},
+        authorised_{is_authorised()},
         corner_radius_{authorised_ ? options()[RealOption::corner_radius] : 0},
         half_width_{std::min(site.tolerance, tol(TOL_COARSE) / 2)} {}
 
@@ -46,24 +46,24 @@ class BridgeBuilder {
     if (site_.level.domain.size() != 1) fail(Error::bad_argument);
     const ZoneApproach approach = approach_of_zone(zone_, next_level(), site_.tool_radius);
     if (approach.foot.distance <= tol(TOL_POINT) || is_sliver(zone_, site_.tolerance)) return true;
-    foot_ = approach.foot.point;
+    start_ = foot_ = approach.foot.point;
     middle_ = approach.middle;
     far_end_ = farthest_vertex(zone_, foot_);
 
     const std::optional<Segment> axis = aim();
     if (!axis) return fall_back();
+    start_ = axis->start;
     if (has_no_length(*axis)) return authorised_ && (is_within_one_cut() || fall_back());
     if (!lay_covering_bridge(*axis)) return fall_back();
-    return is_clear_of(site_.origin == BridgeOrigin::domain ? next_level() : domain()) || lay_clear_strip()
-               ? unite()
-               : fall_back();
+    const SideView wall = site_.origin == BridgeOrigin::domain ? next_level() : domain();
+    return is_clear_of(wall) || lay_clear_strip() ? unite() : fall_back();
   }
 
  private:
   SideView domain() const { return site_.level.domain[1]; }
   SideView next_level() const { return site_.level.next_level.elements(); }
   SideView islands() const {
-    return site_.hosts && is_first_level() ? site_.hosts->elements() : site_.level.island_elements();
+    return site_.hosts && in_first_offset() ? site_.hosts->elements() : site_.level.island_elements();
   }
 
   /// Along the ray from the foot through the zone, as far as the tool must go; nothing when the ray misses.
@@ -78,7 +78,8 @@ class BridgeBuilder {
   }
 
   bool has_no_length(const Segment& axis) const {
-    return squared_norm(axis.vector()) < std::min(8 * squared(site_.tool_radius), squared(tol(TOL_POINT)));
+    const double tool_diagonal_squared = 2 * squared(2 * site_.tool_radius);
+    return squared_norm(axis.vector()) < std::min(tool_diagonal_squared, squared(tol(TOL_POINT)));
   }
 
   bool is_within_one_cut() const { return squared_distance(middle_, far_end_) < squared(2 * site_.tool_radius); }
@@ -118,12 +119,12 @@ class BridgeBuilder {
   }
 
   bool join_zone_itself() {
-    lay_straight_bridge({foot_, middle_});
+    lay_straight_bridge({start_, middle_});
     if (!is_clear_of(domain())) return false;
 
     // Rounding may enlarge the zone, which must not happen to one that lies against the domain's contour.
     const bool is_at_wall = contact_between(zone_, domain()) == Contact::overlap;
-    join_through_table(foot_, zone_, is_at_wall ? ZoneCorners::sharp : ZoneCorners::rounded, working_);
+    join_through_table(start_, zone_, is_at_wall ? ZoneCorners::sharp : ZoneCorners::rounded, working_);
 
     const Contact contact = contact_between(working_.elements(), domain());
     return (contact == Contact::none || contact == Contact::overlap) &&
@@ -133,13 +134,14 @@ class BridgeBuilder {
   SideView zone_;
   const BridgeSite& site_;
   GrowableContourSet& working_;
-  bool authorised_;  // to use slots, and the join through the table
+  bool authorised_;
   double corner_radius_;
   double half_width_;  // of a triangle
 
   Point foot_;     // where the next level is nearest to the zone
-  Point middle_;   // the point of the zone that it is nearest to
-  Point far_end_;  // the vertex of the zone that is farthest from there
+  Point start_;    // of the bridge: that foot, unless bridges start from the domain
+  Point middle_;   // the point of the zone that the foot is nearest to
+  Point far_end_;  // the vertex of the zone that is farthest from the foot
   Contour bridge_;
 };
 

@@ -13,6 +13,10 @@ namespace {
 using offsets_booleans::RelativePosition;
 
 constexpr int most_bridge_elements = 6;
+/// As a share of the tool radius.
+constexpr double default_overlap = 0.01;
+/// The direction in which a slot is drawn, in degrees.
+constexpr double upright = 90;
 constexpr double degrees_per_radian = 57.295779513082316;
 
 double slot_radius() {
@@ -22,7 +26,7 @@ double slot_radius() {
 
 double slot_overlap() {
   const double overlap = options()[RealOption::extra_segment_overlap];
-  return overlap > tol(TOL_POINT) ? overlap : 0.01 * tool_radius();
+  return overlap > tol(TOL_POINT) ? overlap : default_overlap * tool_radius();
 }
 
 offsets_booleans::PositionScan position_in_cut(SideView zone, SideView bridge, double radius) {
@@ -48,10 +52,9 @@ Contour slot_bridge(Point start, Vec2 reach) {
   const double back = -std::numbers::sqrt2 * radius;
   const double front = norm(reach) - radius + slot_overlap();
 
-  // Drawn upright at the origin.
   Contour slot{Segment{{-radius, back}, {-radius, front}}, Arc{{0, front}, radius, pi, 0},
                Segment{{radius, front}, {radius, back}}, Arc{{0, back}, radius, two_pi, pi}};
-  rotate(slot, angle_of(reach) * degrees_per_radian - 90, Point{}, slot);
+  rotate(slot, angle_of(reach) * degrees_per_radian - upright, Point{}, slot);
   translate(slot, start, slot);
   return slot;
 }

@@ -20,8 +20,9 @@ struct TotalArea {
 
 TotalArea total_area(ContourSetView contours) {
   TotalArea total;
-  for (const SideView contour : contours.contours())
+  for (const SideView contour : contours.contours()) {
     total.last_error = attempt([&] { total.size += loop_area(contour); });
+  }
   total.size = std::abs(total.size);
   return total;
 }

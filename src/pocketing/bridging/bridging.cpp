@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* dispatcher_name = "NRKBRCD;";
 
+/// A pass distance within this share of the one that has just failed is not worth proposing.
+constexpr double least_change = 0.1;
+
 /// Cuts that just touch leave zones of no width, which no boolean can decide, so such a radius is made larger.
 double clear_of_half_a_pass(double radius, const BridgingRequest& request) {
   const double margin = request.tolerance / 2;
@@ -29,18 +32,14 @@ bool is_of_this_run(Trajectory given) {
   return given.number() >= native_contours()[1].number();
 }
 
-/// The caller's own contour for the first level, numbered after the boundary and the islands. A caller that presets
-/// nothing has none.
+/// The caller's own contour for the first level, numbered after the boundary and the islands. When it presets nothing,
+/// that number may be an island's: the count leaves out those that the boundary has absorbed.
 std::optional<GrowableContourSet> preset_domain(int island_count) {
-  if (!is_first_level()) return std::nullopt;
+  if (!in_first_offset()) return std::nullopt;
   const Trajectory domain{island_count + 2};
-  if (is_set_to(IntOption::preset, static_cast<int32_t>(Preset::none)) && !is_of_this_run(domain)) return std::nullopt;
+  const bool presets_nothing = is_set_to(IntOption::preset, static_cast<int32_t>(Preset::none));
+  if (presets_nothing && (!is_of_this_run(domain) || domain.kind() == HsmKind::native)) return std::nullopt;
   return gather(domain);
-}
-
-GrowableContourSet preset_hosts(int island_count) {
-  const int64_t before = int64_t{options()[IntOption::preset_bridge_count]} + options()[IntOption::preset_offset_count];
-  return gather_preset(before + island_count, options()[IntOption::preset_host_count]);
 }
 
 /// False as well when the zones could not be found.
@@ -65,10 +64,9 @@ bool bridge_residual_zones(const BridgingRequest& request, BridgedLevel& result)
   return bridge_zones(zones.contours, {request.origin, request.tolerance, tool_radius, level}, result.contours);
 }
 
-/// A distance within a tenth of the one that has just failed is no use.
 double proposed_distance(const BridgingRequest& request, bool bridged) {
   const double safe = request.tool_radius + request.tolerance;
-  const bool is_no_change = std::abs(safe - request.pass_distance) < 0.1 * std::abs(request.pass_distance);
+  const bool is_no_change = std::abs(safe - request.pass_distance) < least_change * std::abs(request.pass_distance);
   return !bridged && is_no_change ? request.pass_distance / 2 : safe;
 }
 
@@ -90,7 +88,7 @@ bool bridge_zones(ContourSetView zones, const BridgeSite& site, GrowableContourS
   const TrailEntry trail{dispatcher_name};
   const int island_count = site.level.island_count();
   const std::optional<GrowableContourSet> domain = preset_domain(island_count);
-  const GrowableContourSet hosts = domain && !zones.empty() ? preset_hosts(island_count) : GrowableContourSet{};
+  const GrowableContourSet hosts = domain && !zones.empty() ? gather(preset_hosts(island_count)) : GrowableContourSet{};
 
   BridgeSite actual = site;
   if (domain) {

@@ -3,11 +3,12 @@
 
 #include "kernel/sides/contour_set.hpp"
 #include "offsets_booleans/boolean/zones.hpp"
+#include "pocketing/levels/first_level.hpp"
 #include "pocketing/options/option_table.hpp"
 
 namespace qor::pocketing {
 
-/// Which contours the bridges start from: the value of `SEGMENT ORIENTATION`.
+/// Which contours the bridges start from: the value of `IntOption::segment_orientation`.
 enum class BridgeOrigin : int32_t { domain = -1, next_level = 1, next_level_wide = 2 };
 
 /// The contours of one offset step.
@@ -17,6 +18,8 @@ struct LevelContours {
   ContourSetView next_level;          ///< what the offset gave
 
   int island_count() const { return std::max(domain_and_islands.size() - 1, 0); }
+  /// From 1; "island" 0 is the domain.
+  SideView island(int k) const { return domain_and_islands[k + 1]; }
   /// The elements of all islands as one side.
   SideView island_elements() const {
     if (island_count() == 0) return {};
@@ -37,11 +40,12 @@ inline bool is_set_to(IntOption option, int32_t value) {
   return entry.state != OptionState::unset && entry.value == value;
 }
 
-inline bool is_first_level() { return is_set_to(IntOption::in_first_offset, 1); }
+/// Whether slots, and the join through the table, may be used.
+inline bool is_authorised() { return is_set_to(IntOption::authorisation, 1); }
 
 /// Whether the level in hand is one whose offsets the caller stored beforehand.
 inline bool is_preset_level() {
-  return is_first_level() && is_set_to(IntOption::preset, static_cast<int32_t>(Preset::offsets_taken));
+  return in_first_offset() && is_set_to(IntOption::preset, static_cast<int32_t>(Preset::offsets_taken));
 }
 
 }  // namespace qor::pocketing

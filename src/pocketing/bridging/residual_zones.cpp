@@ -7,7 +7,7 @@
 #include "offsets_booleans/contour_sets/set_edits.hpp"
 #include "offsets_booleans/offset/contour_offset.hpp"
 #include "platform/error_trail.hpp"
-#include "pocketing/trajectories/trajectory.hpp"
+#include "pocketing/trajectories/storage.hpp"
 
 namespace qor::pocketing {
 namespace {
@@ -68,10 +68,7 @@ void delete_remains_of(SideView island, ContourSet& zones) {
 class ZoneFinder {
  public:
   explicit ZoneFinder(const ResidualSearch& search) : search_{search} {
-    if (!is_preset_level()) return;
-    const int64_t before =
-        int64_t{options()[IntOption::preset_offset_base]} + options()[IntOption::preset_offset_count];
-    preset_ = gather_preset(before, options()[IntOption::preset_bridge_count]);
+    if (is_preset_level()) preset_ = gather(preset_bridging_domains(options()[IntOption::preset_offset_base]));
   }
 
   void run(ResidualZones& found) const {
@@ -113,7 +110,7 @@ class ZoneFinder {
     GrowableContourSet region;
     if (!offsets.empty()) {
       offsets_booleans::combine_zone(region, offsets, bridging_boolean);
-    } else if (is_set_to(IntOption::authorisation, 1)) {
+    } else if (is_authorised()) {
       fail(domain_vanished);
     }
     return region;
@@ -168,14 +165,14 @@ std::vector<SideView> tagged_islands(std::span<const int32_t> tags, const LevelC
   const int count = level.island_count();
   std::vector<SideView> islands;
   for (const int32_t tag : tags.first(std::min<std::size_t>(tags.size(), count))) {
-    if (tag < 0) islands.push_back(level.domain_and_islands[-(tag + 1) % count + 2]);
+    if (tag < 0) islands.push_back(level.island(-(tag + 1) % count + 1));
   }
   return islands;
 }
 
-std::vector<SideView> obstacles_from(int first, const LevelContours& level) {
+std::vector<SideView> islands_from(int first, const LevelContours& level) {
   std::vector<SideView> obstacles;
-  for (int i = 0; i < level.island_count(); ++i) obstacles.push_back(level.domain_and_islands[first + i]);
+  for (int i = 0; i < level.island_count(); ++i) obstacles.push_back(level.island(first + i));
   return obstacles;
 }
 
@@ -192,15 +189,6 @@ ResidualZones find_residual_zones(const ResidualSearch& search) {
   }
   error_trail().record(found.outcome, "NRKRMVN  ");
   return found;
-}
-
-GrowableContourSet gather_preset(int64_t before, int count) {
-  constexpr int leading_trajectories = 2;  // the boundary and the caller's contour for the level
-  GrowableContourSet contours;
-  for (int k = 0; k < count; ++k) {
-    contours.push_back(Trajectory{static_cast<int32_t>(leading_trajectories + before + k + 1)}.elements());
-  }
-  return contours;
 }
 
 }  // namespace qor::pocketing

@@ -23,8 +23,8 @@ struct ResidualSearch {
 /// The islands that the first tags, one for each island, name: a negative tag -t names island t, counted round.
 std::vector<SideView> tagged_islands(std::span<const int32_t> tags, const LevelContours& level);
 
-/// As many contours as there are islands, from contour `first` of the domain and its islands: 2 gives the islands.
-std::vector<SideView> obstacles_from(int first, const LevelContours& level);
+/// As many contours as there are islands, from island `first` on: 0 takes the domain and leaves out the last island.
+std::vector<SideView> islands_from(int first, const LevelContours& level);
 
 struct ResidualZones {
   GrowableContourSet contours;  ///< closed
@@ -36,8 +36,5 @@ struct ResidualZones {
 
 /// Starts again with a slightly larger domain offset whenever a boolean fails or leaves a contour open.
 ResidualZones find_residual_zones(const ResidualSearch& search);
-
-/// `count` of the trajectories that the caller stored for the first level, after the first `before` of them.
-GrowableContourSet gather_preset(int64_t before, int count);
 
 }  // namespace qor::pocketing

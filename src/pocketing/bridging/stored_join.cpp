@@ -1,5 +1,6 @@
 #include "pocketing/bridging/stored_join.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "contour_table/operations/comparisons.hpp"
@@ -7,6 +8,7 @@
 #include "contour_table/operations/probes.hpp"
 #include "contour_table/operations/stored_boolean.hpp"
 #include "kernel/sides/side_editing.hpp"
+#include "offsets_booleans/offset/element_offset.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/bridging/bridge_shapes.hpp"
 #include "pocketing/levels/double_offset.hpp"
@@ -56,7 +58,9 @@ Trajectory with_round_corners(Trajectory zone, double radius) {
 Trajectory union_of(Trajectory a, Trajectory b) {
   constexpr auto sense = OrientationCode::counter_clockwise;
   const std::vector<int32_t> numbers =
-      contour_table::combine_stored({a.key(), sense}, contour_table::BooleanOperation::unite, {b.key(), sense}).numbers;
+      contour_table::combine_stored({a.key(), sense}, contour_table::BooleanOperation::unite, {b.key(), sense},
+                                    contour_table::Build::when_crossing)
+          .numbers;
   if (numbers.size() != 1) fail(Error::bad_argument);
   return Trajectory{numbers.front()};
 }
@@ -71,13 +75,7 @@ Trajectory joined(Trajectory host, Point start, Trajectory zone) {
   return all;
 }
 
-void make_codes_plain(SideTable elements) {
-  for (int i = 1; i <= elements.size(); ++i) {
-    const Element element = elements[i];
-    if (!element.is_segment() && !element.is_arc()) fail(Error::bad_value);
-    elements.set_code(i, element.by_bit_rule().code);
-  }
-}
+bool has_known_code(const Element& element) { return element.is_segment() || element.is_arc(); }
 
 }  // namespace
 
@@ -97,7 +95,9 @@ bool join_through_table(Point start, SideView zone, ZoneCorners corners, Growabl
 
   working.clear();
   gather(contours, working);
-  make_codes_plain(working.elements());
+  const SideTable elements = working.elements();
+  if (!std::all_of(elements.begin(), elements.end(), has_known_code)) fail(Error::bad_value);
+  offsets_booleans::make_codes_plain(elements);
   return true;
 }
 

@@ -93,10 +93,10 @@ Point start_of_walk(const Segment& route, SideView zone, double step, double tol
 GrowableContourSet free_area(const LevelContours& level, double clearance, double tolerance) {
   ResidualZones area = find_residual_zones({.domain_offset = clearance,
                                             .tool_radius = clearance,
-                                            .offset_mode = 1,
+                                            .offset_mode = static_cast<int32_t>(offsets_booleans::CornerFlag::arcs),
                                             .tolerance = tolerance,
                                             .level = {level.domain, level.domain_and_islands, {}},
-                                            .obstacles = obstacles_from(2, level)});
+                                            .obstacles = islands_from(1, level)});
   if (area.outcome != nothing_to_bridge_to) pass_on(area.outcome);
   return std::move(area.contours);
 }

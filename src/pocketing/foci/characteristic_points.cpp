@@ -23,7 +23,7 @@ bool is_on_open_edge(SideView boundary, double w) {
 std::vector<CharacteristicPointRecord> points_of(const FocusRecord& record, Trajectory boundary,
                                                  BoundarySampling sampling) {
   const std::vector<Passage> passages =
-      close_passages(boundary.key(), record.focus.key(), {sampling.tolerance, sampling.step, record.depth});
+      close_passages(boundary.key(), record.focus.key(), {sampling.tolerance, sampling.step, record.depth}).passages;
   const SideView edges = boundary.elements();
   std::vector<CharacteristicPointRecord> points;
   points.reserve(passages.size());

@@ -35,4 +35,12 @@ Owned<TrajectoryStack> preset_bridging_domains(int island_count) {
   return domains;
 }
 
+Owned<TrajectoryStack> preset_hosts(int island_count) {
+  Owned<TrajectoryStack> hosts;
+  push_numbered(leading_contours + island_count + options()[IntOption::preset_offset_count] +
+                    options()[IntOption::preset_bridge_count],
+                options()[IntOption::preset_host_count], hosts);
+  return hosts;
+}
+
 }  // namespace qor::pocketing

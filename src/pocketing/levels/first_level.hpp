@@ -18,4 +18,7 @@ void take_preset_offsets(TrajectoryStack results);
 /// The stored contours in which its residual zones are looked for.
 Owned<TrajectoryStack> preset_bridging_domains(int island_count);
 
+/// The stored contours that its bridges must keep clear of.
+Owned<TrajectoryStack> preset_hosts(int island_count);
+
 }  // namespace qor::pocketing

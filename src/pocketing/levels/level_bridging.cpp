@@ -7,6 +7,7 @@
 #include "kernel/loop_bridge.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/bridging/bridging.hpp"
+#include "pocketing/bridging/residual_zones.hpp"
 #include "pocketing/foci/characteristic_points.hpp"
 #include "pocketing/levels/contour_relations.hpp"
 #include "pocketing/levels/double_offset.hpp"
@@ -17,8 +18,6 @@
 
 namespace qor::pocketing {
 namespace {
-
-constexpr Error domain_too_small{32};
 
 /// A reduced step up to this share of the tool radius leaves nothing worth a bridge.
 constexpr double unbridged_step_share = 0.25;
@@ -70,7 +69,7 @@ std::optional<BridgedLevel> build_bridges(Trajectory contour, TrajectoryStack is
   BridgedLevel level;
   const Error failure = attempt([&] { level = bridge_level(request); });
   if (preset) options().set(IntOption::preset, Preset::bridges_taken);
-  if (failure == Error::empty_result || failure == Error::undecidable || failure == domain_too_small) return {};
+  if (failure == Error::empty_result || failure == Error::undecidable || failure == domain_vanished) return {};
   pass_on(failure);
   return level;
 }
