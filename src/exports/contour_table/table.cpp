@@ -83,11 +83,15 @@ void store_neighbour(RingNeighbour neighbour, int32_t* row, int32_t* at_end) {
 
 }  // namespace
 
-void nrtcin(int32_t* ier) { report(ier, [] { table().create(); }); }
+void nrtcin(int32_t* ier) {
+  report(ier, [] { table().create(); });
+}
 
 void nrtcde(int32_t* ier) { report(ier, delete_table); }
 
-void nrtciu(const int32_t* code, int32_t* ier) { report(ier, [&] { table().declare(AttributeCode{*code}); }); }
+void nrtciu(const int32_t* code, int32_t* ier) {
+  report(ier, [&] { table().declare(AttributeCode{*code}); });
+}
 
 void nrtdgen(const int32_t* code, const int32_t* count, int32_t* ier) {
   report(ier, [&] { table().declare_user_attributes(AttributeCode{*code}, *count); });
@@ -105,7 +109,9 @@ void nrtcdb(const void* /*a*/, const void* /*b*/, const void* /*c*/, int32_t* ie
 
 void nrtidb() {}
 
-void nrtcal(const int32_t* n, int32_t* ier) { report(ier, [&] { table().open_row(*n); }); }
+void nrtcal(const int32_t* n, int32_t* ier) {
+  report(ier, [&] { table().open_row(*n); });
+}
 
 void nrtcli(const int32_t* code, int32_t* ival, const double* rval, int32_t* ier) {
   const AttributeCode attribute{*code};
@@ -124,7 +130,9 @@ void nrtcls(const int32_t* code, const int32_t* n, const int32_t* ints, const do
   report(ier, [&] { table().write_element_list(AttributeCode{*code}, {*n, ints, reals}); });
 }
 
-void nrtmaz(const int32_t* n, int32_t* ier) { report(ier, [&] { table().close_row(*n); }); }
+void nrtmaz(const int32_t* n, int32_t* ier) {
+  report(ier, [&] { table().close_row(*n); });
+}
 
 void nrtcld(const int32_t* code, const int32_t* n, const int32_t* ival, const double* rval, int32_t* ier) {
   const AttributeCode attribute{*code};
@@ -145,7 +153,9 @@ void nrtrin(const int32_t* plane, const int32_t* number, int32_t* row, int32_t* 
   report(ier, [&] { *row = table().find({*plane, *number}); });
 }
 
-void nrtrip(const int32_t* plane, int32_t* first, int32_t* ier) { report(ier, [&] { *first = table().first_row(*plane); }); }
+void nrtrip(const int32_t* plane, int32_t* first, int32_t* ier) {
+  report(ier, [&] { *first = table().first_row(*plane); });
+}
 
 void nrtric(const int32_t* row, int32_t* next, int32_t* is_last, int32_t* ier) {
   report(ier, [&] { store_neighbour(table().next_row(*row), next, is_last); });
@@ -155,7 +165,9 @@ void nrtril(const int32_t* row, int32_t* previous, int32_t* is_first, int32_t* i
   report(ier, [&] { store_neighbour(table().previous_row(*row), previous, is_first); });
 }
 
-void nrtcmj(const int32_t* row, int32_t* ier) { report(ier, [&] { table().move_cursor(*row); }); }
+void nrtcmj(const int32_t* row, int32_t* ier) {
+  report(ier, [&] { table().move_cursor(*row); });
+}
 
 void nrtrig(const int32_t* code, const int32_t* key1, const int32_t* key2, int32_t* ival, double* rval, int32_t* ier) {
   const AttributeCode attribute{*code};
@@ -175,7 +187,8 @@ void nrtrig(const int32_t* code, const int32_t* key1, const int32_t* key2, int32
   });
 }
 
-void nrtris(const int32_t* plane, const int32_t* number, const int32_t* code, int32_t* count, int32_t* integer_origin, double* real_origin, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* ier) {
+void nrtris(const int32_t* plane, const int32_t* number, const int32_t* code, int32_t* count, int32_t* integer_origin,
+            double* real_origin, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* ier) {
   const ListBlock block{count, integer_origin, real_origin, index, handle, capacity};
   report(ier, [&] {
     const TrailEntry trail{"NRTRIS  "};
@@ -183,16 +196,19 @@ void nrtris(const int32_t* plane, const int32_t* number, const int32_t* code, in
   });
 }
 
-void nrtrit(const int32_t* code, const int32_t* row, int32_t* count, int32_t* integer_origin, double* real_origin, int64_t* index, int32_t* handle, int32_t* capacity, int32_t* ier) {
+void nrtrit(const int32_t* code, const int32_t* row, int32_t* count, int32_t* integer_origin, double* real_origin,
+            int64_t* index, int32_t* handle, int32_t* capacity, int32_t* ier) {
   const ListBlock block{count, integer_origin, real_origin, index, handle, capacity};
   report(ier, [&] { block.fill([&] { return table().read_list(*row, AttributeCode{*code}); }); });
 }
 
-void nrtmis(const int32_t* plane, const int32_t* number, const int32_t* code, const int32_t* count, const int32_t* ints, const double* reals, int32_t* ier) {
+void nrtmis(const int32_t* plane, const int32_t* number, const int32_t* code, const int32_t* count, const int32_t* ints,
+            const double* reals, int32_t* ier) {
   report(ier, [&] { table().rewrite({*plane, *number}, AttributeCode{*code}, {*count, ints, reals}); });
 }
 
-void nrtmig(const int32_t* plane, const int32_t* number, const int32_t* code, const int32_t* ival, const double* rval, int32_t* ier) {
+void nrtmig(const int32_t* plane, const int32_t* number, const int32_t* code, const int32_t* ival, const double* rval,
+            int32_t* ier) {
   report(ier, [&] {
     const TrailEntry trail{"NRTMIG  "};
     table().rewrite({*plane, *number}, AttributeCode{*code}, {1, ival, rval});
