@@ -68,7 +68,9 @@ class TransitionSearch {
 std::optional<Transition> candidate_transition(const TransitionRequest& request, Point guide, Statistics statistics,
                                                const FitTarget& target) {
   const TrailEntry trail{"NRTTT32  "};
-  const auto& [from, to, span] = request;
+  const Heading& from = request.from;
+  const Heading& to = request.to;
+  const Span span = request.span;
   if (!target.points.has(span)) fail(bad_span);
   const Biarc constructed = biarc(from, to, guide, target.tolerances);
   if (!constructed) return std::nullopt;
