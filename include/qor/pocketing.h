@@ -7,7 +7,8 @@
 /* ---- Options and run control ---- */
 
 /* A request is: nrhcia (once in a process), nrhsqit, nrhtoli, the options, nrhsgei or nrhsgeh, nrhsspi. There are 56
- * integer and 100 real options. IER: 228 an option is unset, 256 no such option. Yes and no are 1 and 2. */
+ * integer and 100 real options. IER: 228 an option is unset, 256 no such option. Yes and no are 1 and 2.
+ * docs/pocketing.md lists the options and explains the result. */
 
 /** Sets the contour table up for the engine; `created` is 0 when one existed. */
 QOR_API void nrhcia(int32_t* created, int32_t* ier);
@@ -81,11 +82,13 @@ QOR_API void nrhskr0(const int32_t* contour, const int32_t* inner, const double*
 /** Stores the pocket: a closed boundary, then its closed islands, with `counts` elements each. They are the limits of
  * the tool's centre and are cut themselves: a real 100 x 60 pocket for a tool of 10 is given as 90 x 50. The boundary
  * is turned counter-clockwise and the islands clockwise, in the caller's arrays too. Publishes integer option 10.
+ * No contour may cross another, and no island lie outside the boundary; this is not checked.
  * IER: 228 an open or empty contour, or integer option 4 or real option 38 unset; 31 a contour has no orientation;
  * 142 that contour is the only one and has two elements. */
 QOR_API void nrhsgei(const int32_t* contour_count, const int32_t* counts, double* tmat, int32_t* icer, int32_t* ier);
 /** The same with an ITYP of 0 on a wall and 1 where the tool may cross, else 228. Of `total_count` contours, those
- * after the first `pocket_count` are stored counter-clockwise and are no part of the pocket. */
+ * after the first `pocket_count` are stored counter-clockwise and are no part of the pocket: they are for a preset
+ * first level (integer option 51). */
 QOR_API void nrhsgeh(const int32_t* pocket_count, const int32_t* counts, double* tmat, int32_t* icer, int32_t* ityp,
                      const int32_t* total_count, int32_t* ier);
 /** Stores each contour as a new trajectory and pushes its number, with `value` on a stack of 8-byte records. */
@@ -136,7 +139,8 @@ QOR_API void nrhsrce(const int32_t* trajectory, const int32_t* groups, int32_t* 
  * 1111. The path may jump between groups and after a retract: the caller lifts the tool there. Lead arcs (kinds 1 and
  * 4) are shortened at walls but not verified. */
 
-/** Computes the path for the pocket of integer option 10. IER: 228 no pocket was given or an option is unset. */
+/** Computes the path for the pocket of integer option 10. IER: 228 no pocket was given or an option is unset; 89 the
+ * run has had its computation; 256, 741, 742 as nrhsenk, where an unset option can also end as 742. */
 QOR_API void nrhsspi(int32_t* ier);
 /** The second stage alone, on the groups of nrhsenk; `results` is the handle of integer option 15. */
 QOR_API void nrhskoc(const int32_t* groups, int32_t* results, int32_t* ier);
