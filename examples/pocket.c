@@ -83,26 +83,26 @@ static void write_options(void) {
     int32_t number;
     double value;
   } reals[] = {
-      {2, tool_diameter},
-      {3, tool_diameter}, /* the tool */
-      {25, 0.01},         /* tolerance */
-      {26, 2},
-      {27, 0.5},
-      {34, 0.5}, /* step, stock left for the finish, centre overlap */
-      {37, 1},
-      {38, 0},
-      {41, 0.1}, /* corners of the cuts */
-      {42, 0.1},
-      {76, 2}, /* corners and overlap of the finish */
-      {39, 2},
-      {40, 0.5}, /* bridges to what a step leaves behind */
-      {43, PI},
-      {44, 2}, /* lead arcs */
-      {49, PI / 6},
-      {50, 1},
-      {51, 0.5}, /* links: angle, radius, least length */
-      {83, 0},
-      {84, 0}, /* floors of the step */
+      {2, tool_diameter}, /* of the tool */
+      {3, tool_diameter}, /* at which it cuts on this level */
+      {25, 0.01},         /* machining tolerance */
+      {26, 2},            /* distance between passes */
+      {27, 0.5},          /* stock left for the side finish */
+      {34, 0.5},          /* centre pass coefficient */
+      {37, 1},            /* corner radius of the cuts */
+      {38, 0},            /* corner radius of the finish */
+      {39, 2},            /* width of a bridge to stock that a step leaves behind */
+      {40, 0.5},          /* its overlap */
+      {41, 0.1},          /* limit angle for corners of the cuts */
+      {42, 0.1},          /* and of the finish */
+      {43, PI},           /* amplitude of a lead arc */
+      {44, 2},            /* its radius */
+      {49, PI / 6},       /* angle of a link */
+      {50, 1},            /* its radius */
+      {51, 0.5},          /* its least length */
+      {76, 2},            /* overlap of the finish */
+      {83, 0},            /* floor of the step */
+      {84, 0},            /* above 0 makes that floor a hard one */
   };
   const double plane[] = {0, 1, 0, 0, 0, 1, 0, 0, 0}; /* real options 5 to 13 */
 

@@ -110,6 +110,14 @@ INSTANTIATE_TEST_SUITE_P(Computation, EveryStrategy,
                                          NamedPocket{"Reference", reference_pocket()}),
                          testing::PrintToStringParamName());
 
+// The level at depth 4 takes in the round island and just misses the square one, whose corner it would then round off.
+TEST(Computation, RoundsNoCornerThroughAnIsland) {
+  const Pocket pocket{rectangle(40, 50), {circle(2, {36, 40}), rectangle(10, 6, {25.9, 27})}};
+  const PocketRun run;
+  set_real(37, 3.7);
+  EXPECT_THAT(machine(pocket, {}), Clears(pocket));
+}
+
 TEST(Computation, StartsFromAnImposedPoint) {
   const struct {
     int32_t progression, constraint_option, point_option;

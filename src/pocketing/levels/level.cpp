@@ -12,6 +12,7 @@
 #include "pocketing/levels/groups.hpp"
 #include "pocketing/levels/level_bridging.hpp"
 #include "pocketing/levels/level_islands.hpp"
+#include "pocketing/links/collisions.hpp"
 #include "pocketing/options/start_points.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 
@@ -147,7 +148,7 @@ class LevelMaker {
     bool bridged = false;
     const Error failure = attempt([&] { bridged = bridge_results(contour_, inner_islands_, results_); });
     if (failure != Error::bad_argument) pass_on(failure);
-    if (!bridged || !std::ranges::all_of(results_.items(), runs_counter_clockwise)) {
+    if (!bridged || !std::ranges::all_of(results_.items(), runs_counter_clockwise) || cuts_into_island()) {
       results_.clear();
       outcome_ = {.first = outcome_.first, .needs_smaller_step = true};
       return;
@@ -162,6 +163,14 @@ class LevelMaker {
     }
     outcome_.first = results_[1];
     outcome_.count = results_.size();
+  }
+
+  /// Rounding the corners after a merge may take a result across an island that the merge had left inside it.
+  bool cuts_into_island() const {
+    const std::vector<Trajectory> islands = inner_islands_.items();
+    return std::ranges::any_of(results_.items(), [&](Trajectory result) {
+      return std::ranges::any_of(islands, [&](Trajectory island) { return enters_island(result, island); });
+    });
   }
 
   /// A result that runs along grown islands is offset no further: it is a focus.

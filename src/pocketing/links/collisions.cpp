@@ -33,25 +33,28 @@ Contour drawn_in(Trajectory link, double by) {
   return elements;
 }
 
-bool gouges(Trajectory link, Trajectory contour, bool is_boundary) {
-  const SideView path = link.elements();
-  const Crossings crossings = in_order(crossings_with(path, contour));
-  if (crossings.size() < 2) return false;
+bool is_behind_wall(Point p, Trajectory contour, bool is_boundary) {
+  const auto nearest = attribute_near(contour.key(), p);
+  return nearest.distance > options()[RealOption::tolerance] && nearest.attribute == FLAG_WALL &&
+         position_against(contour.key(), p) == (is_boundary ? PointPosition::outside : PointPosition::inside);
+}
 
-  const double tolerance = options()[RealOption::tolerance];
-  const auto is_behind_wall = [&](double w) {
-    const Point p = point_on(link.key(), w);
-    const auto nearest = attribute_near(contour.key(), p);
-    return nearest.distance > tolerance && nearest.attribute == FLAG_WALL &&
-           position_against(contour.key(), p) == (is_boundary ? PointPosition::outside : PointPosition::inside);
-  };
-  if (is_behind_wall(1) || is_behind_wall(path.end_w())) return false;
+/// Between two of its crossings with the contour.
+bool dips_behind_wall(Trajectory path, Trajectory contour, bool is_boundary) {
+  const Crossings crossings = in_order(crossings_with(path.elements(), contour));
   for (std::size_t i = 1; i < crossings.size(); ++i) {
     for (const double share : {0.5, 0.25, 0.75}) {
-      if (is_behind_wall(std::lerp(crossings[i - 1].w1, crossings[i].w1, share))) return true;
+      const Point p = point_on(path.key(), std::lerp(crossings[i - 1].w1, crossings[i].w1, share));
+      if (is_behind_wall(p, contour, is_boundary)) return true;
     }
   }
   return false;
+}
+
+bool gouges(Trajectory link, Trajectory contour, bool is_boundary) {
+  return dips_behind_wall(link, contour, is_boundary) &&
+         !is_behind_wall(start_point(link.elements()), contour, is_boundary) &&
+         !is_behind_wall(end_point(link.elements()), contour, is_boundary);
 }
 
 /// The first native contour for which `hits(contour, is_boundary)` holds.
@@ -116,6 +119,10 @@ Trajectory first_strict_collision(Trajectory link) {
 Trajectory first_gouged(Trajectory link) {
   if (link.size() == 0) return {};
   return first_native_hit([link](Trajectory contour, bool is_boundary) { return gouges(link, contour, is_boundary); });
+}
+
+bool enters_island(Trajectory contour, Trajectory island) {
+  return is_behind_wall(start_point(contour.elements()), island, false) || dips_behind_wall(contour, island, false);
 }
 
 }  // namespace qor::pocketing

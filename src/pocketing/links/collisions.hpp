@@ -28,4 +28,7 @@ Trajectory first_strict_collision(Trajectory link);
 /// what the counting of contacts misses. A link that has an end back there is meant to, and is left alone.
 Trajectory first_gouged(Trajectory link);
 
+/// Whether a closed contour gets into the island by more than the machining tolerance.
+bool enters_island(Trajectory contour, Trajectory island);
+
 }  // namespace qor::pocketing
