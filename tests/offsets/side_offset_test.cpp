@@ -252,6 +252,15 @@ TEST(ProfileOffset, KeepsClearOfAnEndOfTheProfileThatLiesInItsWay) {
                            NearShape(polyline({{20 + half_chord, 10}, {90, 10}, {90, 50}, {30, 50}, {30, 15}}))));
 }
 
+TEST(ProfileOffset, KeepsClearOfTheBackOfTheProfile) {
+  // The spiral comes round outside its first leg, and bulges to within 14 of it.
+  const Shape spiral =
+      polyline({{0, 0}, {200, 0}, {200, 100}, {-60, 100}, {-60, -60}, {100, -60}, {100, -14}, {130, -14}, {130, -60}});
+  const Offset result = by_ncgaof(spiral, 10);
+  ASSERT_THAT(result.pieces, SizeIs(2));
+  for (const Shape& piece : result.pieces) EXPECT_THAT(piece, KeepsDistanceFrom(spiral, 10));
+}
+
 TEST(ProfileOffset, CutsTheClosedLoopsOutOfAnOpenProfile) {
   Shape open = flask();
   --open.n;

@@ -10,7 +10,9 @@
 #include "kernel/contours/proximity.hpp"
 #include "kernel/loop_bridge.hpp"
 #include "kernel/sides/w_parameter.hpp"
+#include "offsets_booleans/offset/corner_joining.hpp"
 #include "offsets_booleans/offset/cut_point.hpp"
+#include "offsets_booleans/offset/element_offset.hpp"
 #include "offsets_booleans/offset/stretches.hpp"
 
 namespace qor::offsets_booleans {
@@ -129,6 +131,19 @@ LooseStretches missing_stretches(std::span<const Stretch> stretches, SideView ra
   return missing;
 }
 
+/// What the offset of an open side lacks to go all round it: the offset of its back, and a circle about each end.
+Contour rest_of_outline(SideView source, double distance) {
+  Contour outline;
+  for (const Element& element : source) {
+    const ElementOffset back = offset_element(element.by_bit_rule(), -distance);
+    if (back.exists()) outline.push_back(back.element);
+  }
+  join_corners(outline, {.distance = -distance, .closed = false});
+  for (const Point end : {start_point(source), end_point(source)})
+    outline.push_back(Arc{end, std::abs(distance), 0, two_pi});
+  return outline;
+}
+
 void append_sound_parts(SideView piece, const StretchCutter& cutter, const SourceClearance& clearance,
                         GrowableContourSet& parts) {
   const std::vector<Stretch> stretches = stretches_of(piece, cutter);
@@ -164,11 +179,10 @@ bool repair_pieces(SideView raw, const SourceClearance& clearance, const std::fu
   });
 }
 
-void trim_gouges(SideView raw, const SourceClearance& clearance, GrowableContourSet& pieces) {
+void trim_gouges(SideView raw, double distance, const SourceClearance& clearance, GrowableContourSet& pieces) {
   if (pieces.empty() || clearance.source().empty()) return;
-  Contour knives{raw};
-  for (const Point end : {start_point(clearance.source()), end_point(clearance.source())})
-    knives.push_back(Arc{end, clearance.distance(), 0, two_pi});
+  Contour knives = rest_of_outline(clearance.source(), distance);
+  knives.append(raw);
   const StretchCutter cutter{knives};
 
   GrowableContourSet trimmed;

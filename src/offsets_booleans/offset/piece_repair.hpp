@@ -20,7 +20,7 @@ bool is_wrong_turn(SideView rejected, bool nothing_kept, const SourceClearance& 
                                  const std::function<bool(SideView)>& is_acceptable, GrowableContourSet& pieces);
 
 /// For an open offset: cuts out of its pieces what gouges the source. Nothing in `raw` goes round the ends of the
-/// source, and a piece need not close, so one that is valid where it was tested may be too close elsewhere.
-void trim_gouges(SideView raw, const SourceClearance& clearance, GrowableContourSet& pieces);
+/// source or along its back, so a piece that is valid where it was tested may be too close elsewhere.
+void trim_gouges(SideView raw, double distance, const SourceClearance& clearance, GrowableContourSet& pieces);
 
 }  // namespace qor::offsets_booleans

@@ -75,7 +75,7 @@ bool cut_raw_offset(SideView source, SideView raw, const OffsetRule& rule, Growa
   const PieceVerdict last = keep_valid_pieces(std::move(started), raw, clearance, rule.closed, pieces);
   if (rule.closed) return true;
   if (pieces.empty() && last == PieceVerdict::reject) fail(cutting_error::open_offset_rejected);
-  trim_gouges(untrimmed, clearance, pieces);
+  trim_gouges(untrimmed, rule.distance, clearance, pieces);
   return true;
 }
 
