@@ -298,7 +298,8 @@ QOR_API void nrtl4m(const double* w, const int32_t* n, const double* tmat, const
  * of each element's start point. `fit_tolerances`: the deviation allowed, and half the height of the stair steps to
  * merge. The last point of a `closed` (1) polyline repeats its first. IER: 256 a bad flag, fewer than 2 points, ends
  * that do not suit the flag; 202 too few points; 203 points nearly coincide; 210 nothing bends, yet one segment will
- * not do; 228 the deviation is not positive; 228 or 256 an end of an open polyline is no vertex of the fit.
+ * not do; 228 the deviation is not positive, or the fit would miss a point; 228 or 256 an end of an open polyline is no
+ * vertex of the fit, which can happen where its steps are shorter than twice the deviation; the words of the stages.
  */
 QOR_API void nrtlis2(const int32_t* count, const double* xy, const double* fit_tolerances, const int32_t* closed,
                      int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx, int32_t* handles,
@@ -320,6 +321,10 @@ QOR_API void nrpttco(const int32_t* type, const int32_t* record_number, const in
  * Reads the point set at word `position` into ten work arrays, less repeated points and stair steps, and classifies it;
  * a word of `angles` holds two floats. A failure releases the arrays. IER: 202 too few points, 203 two records meet in
  * a repeated point, 206 no records, 207 bad length, 235 and 237 a point has attributes.
+ *
+ * A set is 8-byte words, each a real or a pair of integers: (set number, its length in words) (record count, 0) and two
+ * tags, then records as nrpttco appends them; the last point of each is not read. `info` receives the second tag, the
+ * set number, the second tag less 1, the first tag and the point count.
  */
 QOR_API void nrtdpf(const int32_t* position, const double* buffer, const double* curvature_limit,
                     const double* stair_distance, int32_t* info, int32_t* m, double* xy, int32_t* point_types,
@@ -406,7 +411,7 @@ QOR_API void nrtdpe(const void* unused1, const int32_t* m, const double* xy, con
                     const int32_t* kinds_before, const int32_t* kinds_after, const void* unused2, const void* unused3,
                     int32_t* n, double* tmat, int32_t* icer, int32_t* types, int32_t* numbers, int64_t* idx,
                     int32_t* handles, int32_t* capacity, int32_t* ier);
-/** Refills a fitted side with the chain of longest chords over a span. */
+/** Refills a fitted side with the chain of longest chords over a span. None passes from one record into the next. */
 QOR_API void nrtbtr(const void* unused, const int32_t* span, const int32_t* m, const double* xy,
                     const double* deviation, const double* tolerances, const int32_t* point_types, int32_t* n,
                     double* tmat, int32_t* icer, int32_t* types, int32_t* numbers, int64_t* idx, int32_t* handles,

@@ -89,6 +89,31 @@ TEST(PolylineFit, ATransitionDoesNotCutOffANarrowSpike) {
   EXPECT_EQ(fault_of(result.shape, points, closed_polyline, 0.02), "");
 }
 
+TEST(PolylineFit, NeverReportsSuccessWithAPointLeftOut) {
+  // On these the point numbers of earlier transitions mislead a later one.
+  std::vector<Point> maze{{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}, {0, 1},
+                          {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}, {3, 0}};
+  maze.insert(maze.end(),
+              {{4, 0}, {4, 1}, {3, 1}, {3, 0}, {4, 0}, {5, 0}, {5, 1}, {6, 1}, {6, 0}, {6, -1}, {5, -1}, {5, -2}});
+  for (Point& p : maze) p = 0.03257 * p;
+  const std::vector<Point> blob{{0, 0},
+                                {0.0076, 0.022},
+                                {0.0308, 0.0205},
+                                {0.0532, 0.0141},
+                                {0.0631, -0.0069},
+                                {0.0463, -0.023},
+                                {0.0456, -0.0463},
+                                {0.025, -0.0572},
+                                {0.009, -0.074},
+                                {-0.0138, -0.0787},
+                                {-0.0344, -0.0895},
+                                {0, 0}};
+  for (const auto& [points, closure] : {std::pair{maze, open_polyline}, {blob, closed_polyline}}) {
+    const Fit result = fit(points, closure, 0.02);
+    EXPECT_EQ(result.ier, 228) << fault_of(result.shape, points, closure, 0.02);
+  }
+}
+
 TEST(PolylineFit, WhatCannotBeFittedGivesAWordAndNoElements) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   const std::vector<Point> box = points_along(square(4), 1);

@@ -67,6 +67,8 @@ TEST(FitStages, APointSetIsLaidOutReadAndFitted) {
   set.set_word(5, 1000, 32);
   EXPECT_EQ(read(), 207) << "more points than the set has words";
   EXPECT_THAT(handles, Each(0));
+  set.set_word(5, 10, 2);
+  EXPECT_EQ(read(), 207) << "more points than the record has words";
   set.set_word(5, 0, 2);
   EXPECT_EQ(read(), 202);
   set.set_word(2, 0, 0);
@@ -278,6 +280,10 @@ TEST(FitStages, AChordEndsWhereTheRecordChanges) {
             0);
   EXPECT_THAT(chords.start_numbers(), ElementsAre(1, 4, 7));
   EXPECT_THAT(chords.shape().ityp, ElementsAre(3, 1, 1));
+
+  ASSERT_EQ(chords.call_with(nrtbtr, nullptr, Pair{3, 5}.data(), s.m, s.xy(), allowed, tolerance_block, s.types.data()),
+            0);
+  EXPECT_THAT(chords.start_numbers(), ElementsAre(3, 4)) << "also at the only point inside a chord";
 }
 
 TEST(FitStages, AppendedElementsKeepTheirNumbersAndLeaveNoGap) {

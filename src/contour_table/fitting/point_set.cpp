@@ -70,7 +70,8 @@ int32_t read_record(WordReader words, PointString& string) {
   const RecordType type{words.take<IntegerPair>()[1]};
   const auto [count, length] = words.take<IntegerPair>();
   if (count < 1) fail(fit_error::too_few_points);
-  if (length < record_header_words) fail(fit_error::bad_set_length);
+  // Records that overlap would give more points than the set's length promises.
+  if (length < record_header_words + int64_t{words_per_point} * (count - 1)) fail(fit_error::bad_set_length);
   for (int k = 1; k < count; ++k) read_point(words, type, string);
   return length;
 }

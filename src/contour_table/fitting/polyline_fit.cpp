@@ -14,6 +14,8 @@ namespace {
 
 constexpr double internal_tolerances_per_deviation = 20;
 constexpr double least_curvature = 1e-6;
+/// Points this near to a line, in point tolerances, are on it whatever the stages have made of them.
+constexpr double dead_straight = 0.1;
 
 constexpr double fewest_closing_points = 5;
 /// Beyond the polyline's own count. Only a first step far shorter than the others asks for more.
@@ -55,10 +57,12 @@ PointSetBuffer lay_out(PointCycle polyline, Closure closure) {
   return buffer;
 }
 
-void fit_point_set(const PointSetBuffer& buffer, const FitSettings& settings, FittedSideTable& side) {
+/// Gives the string that was fitted.
+PointString fit_point_set(const PointSetBuffer& buffer, const FitSettings& settings, FittedSideTable& side) {
   const TrailEntry trail{"NRTLIS  "};
   PointString string = read_point_set(buffer.words.data(), tol(TOL_POINT), settings.stair_distance);
   fit_string(string, settings.deviation, side);
+  return string;
 }
 
 /// The W at which the contour enters a record, whose first point is `p`. Its position alone would not tell, since the
@@ -85,6 +89,22 @@ Contour own_part(SideView contour, PointCycle polyline, Closure closure) {
   return part;
 }
 
+/// The linking goes by point numbers, which can be wrong where the string comes back to within the tolerance of itself.
+/// This test goes by position alone.
+bool follows_polyline(SideView contour, const PointString& string, double deviation) {
+  const double reach = std::max(deviation, tol(TOL_POINT));  // Shorter elements are left out.
+  const Cycle elements{contour.size()};
+  int holder = 1;
+  for (int number = 1; number <= string.size(); ++number) {
+    if (string[number].type != RecordType::polyline) continue;
+    const auto holds = [&](int i) { return nearest_point(string.points()[number], contour[i]).distance <= reach; };
+    if (holds(holder)) continue;
+    holder = elements.find_after(holder, holder, holds);
+    if (!holds(holder)) return false;
+  }
+  return true;
+}
+
 bool is_one_segment(PointCycle polyline, double deviation) {
   const Segment chord = end_to_end(polyline);
   const auto strays = [&](int i) { return !(nearest_point(polyline[i], chord).distance <= deviation); };
@@ -106,16 +126,20 @@ Contour fit_polyline(PointCycle polyline, Closure closure, const FitSettings& se
   if (!is_sound(polyline, closure)) fail(Error::bad_argument);
   const PointSetBuffer buffer = lay_out(polyline, closure);
   FittedSideTable contour = FittedSideTable::with_fourth_column();
-  const Error error = attempt([&] { fit_point_set(buffer, settings, contour); });
+  PointString string;
+  const Error error = attempt([&] { string = fit_point_set(buffer, settings, contour); });
 
   // Evenly spaced points on a line do bend for the stages, where the closing points turn back onto them.
   const bool unbent = error == fit_error::nothing_bends;
-  const double straightness = unbent ? settings.deviation : std::min(settings.deviation, tol(TOL_POINT) / 10);
+  const double straightness =
+      unbent ? settings.deviation : std::min(settings.deviation, dead_straight * tol(TOL_POINT));
   if (closure == Closure::open && (unbent || error == Error::none) && is_one_segment(polyline, straightness)) {
     return {Element{end_to_end(polyline), ICER_SEGMENT, 1}};
   }
   pass_on(error);
-  return own_part(contour, polyline, closure);
+  Contour part = own_part(contour, polyline, closure);
+  if (part.empty() || !follows_polyline(part, string, settings.deviation)) fail(Error::bad_value);
+  return part;
 }
 
 }  // namespace qor::contour_table

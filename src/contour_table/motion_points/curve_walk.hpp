@@ -10,8 +10,8 @@ namespace qor::contour_table {
 inline constexpr double unlimited_step = 1e10;
 
 struct StepLimits {
-  double deviation = 0.01;        ///< E: how far the curve may lie from a chord
-  double chord = unlimited_step;  ///< H: how long a chord may be
+  double deviation = 0.01;        ///< how far the curve may lie from a chord
+  double chord = unlimited_step;  ///< how long a chord may be
 };
 
 enum class ChordStatus : int32_t { good = 0, too_long = 1, too_far = 2, could_grow = 3 };

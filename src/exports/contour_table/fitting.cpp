@@ -28,13 +28,14 @@ int32_t describe_set(const PointSetHeader& header, int32_t position, const Point
   return static_cast<int32_t>(int64_t{position} + header.length);
 }
 
+constexpr int result_blocks = 3;
 constexpr int string_blocks = 10;
 
 }  // namespace
 
 void nrtlis2(const int32_t* count, const double* xy, const double* fit_tolerances, const int32_t* closed, int32_t* n,
              double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* ier) {
-  start_blocks(3, idx, handles);
+  start_blocks(result_blocks, idx, handles);
   *tmat = *icer = *ityp = *n = 0;
   int32_t capacity = 0;
   GrowableSideTable result = borrow_side(n, tmat, icer, ityp, idx, handles, &capacity);

@@ -72,10 +72,8 @@ void nrtrec(const int32_t* n, const int32_t* m, const int32_t* numbers, const do
   *any_short = 0;
   report(ier, [&] {
     const auto work = [&](LinkPlan& plan) {
-      *any_short =
-          settle_long_elements(plan, {numbers, numbers + plan.size()}, fit_target(m, nullptr, deviation, tolerances))
-              ? 1
-              : 0;
+      const FitTarget target = fit_target(m, nullptr, deviation, tolerances);
+      *any_short = settle_long_elements(plan, {numbers, numbers + plan.size()}, target) ? 1 : 0;
     };
     return with_columns(LinkPlan{*n}, work, column(&ElementPlan::length, lengths), column(&ElementPlan::flag, flags));
   });

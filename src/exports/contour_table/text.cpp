@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "contour_table/text/contour_file.hpp"
 #include "exports/door.hpp"
@@ -31,8 +32,9 @@ CountedBlock<T> empty_block(T* origin, int64_t* group) {
 
 ContourArrays empty_arrays(int32_t* count, int32_t* element_counts, double* tmat, int32_t* icer, int32_t* ipar,
                            int64_t* groups) {
-  return {*count, empty_block(element_counts, groups), empty_block(tmat, groups + 4), empty_block(icer, groups + 8),
-          empty_block(ipar, groups + 12)};
+  constexpr int group_size = 4;
+  const auto next = [&](auto* origin) { return empty_block(origin, std::exchange(groups, groups + group_size)); };
+  return {*count, next(element_counts), next(tmat), next(icer), next(ipar)};
 }
 
 template <class Real>
