@@ -172,6 +172,7 @@ std::vector<SideView> tagged_islands(std::span<const int32_t> tags, const LevelC
 
 std::vector<SideView> islands_from(int first, const LevelContours& level) {
   std::vector<SideView> obstacles;
+  obstacles.reserve(level.island_count());
   for (int i = 0; i < level.island_count(); ++i) obstacles.push_back(level.island(first + i));
   return obstacles;
 }
