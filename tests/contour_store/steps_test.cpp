@@ -365,6 +365,15 @@ TEST_F(PassSteps, LinkGoesRoundTheContourAwayFromThePreviousPass) {
   }
 }
 
+TEST_F(PassSteps, LinkStartsAtItsPassJustBeyondAShortArc) {
+  const Shape domain = rounded_rectangle(1000, 60, 2);
+  const Point from{998 - 0.0009, 60}, to{500, 60}, elsewhere{0, 30};
+  CallerSide link;
+  nutm151(&domain.n, domain.tmat.data(), domain.icer.data(), from.data(), to.data(), elsewhere.data(), elsewhere.data(),
+          xy_plane, &link.n, link.tmat, link.icer, link.idx, link.handles, &ier);
+  EXPECT_THAT(link.shape(), NearShape(line(from, to), 0.001));
+}
+
 TEST_F(PassSteps, LinkIsAppendedToAPathInTemporaryArrays) {
   CallerSide path{line({0, 0}, {100, 0})};
   int64_t idx[] = {path.idx[0] - 1, path.idx[1] - 1};

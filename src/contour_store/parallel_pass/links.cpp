@@ -17,7 +17,8 @@ Point seen_in(const Plane& plane, Point p) {
 double w_of_foot(SideView domain, Point p, std::string_view name) {
   const SideProjection foot = project_on_side(p, domain);
   const double value = std::max(foot.value, 0.0);
-  const double w = w_of(domain, foot.element, value);
+  // A foot may overshoot a short arc by a hair, which as a share of a long next element would be a leap.
+  const double w = std::clamp<double>(unchecked_w_of(domain, foot.element, value), foot.element, foot.element + 1);
   if (is_tracing()) {
     trace_real(line_of(" ", name, "_TPRO(5) ="), foot.value);
     trace_integer(line_of("IENT ", name, "  = "), foot.element);
