@@ -24,7 +24,7 @@ static void write_parameters(void) {
   noxwi4(IN(OPERATION), IN(19), IN(2), &ier);                /* passes by their distance, */
   noxwr8(IN(OPERATION), IN(22), &(const double){7}, &ier);   /* which is at most 7 */
   noxwr8(IN(OPERATION), IN(14), &(const double){0.5}, &ier); /* the first and the last pass run along the edge */
-  noxwr8(IN(OPERATION), IN(2), &(const double){1}, &ier);    /* the tool turns 1 clear of the plate */
+  noxwr8(IN(OPERATION), IN(2), &(const double){2}, &ier);    /* the tool turns 2 clear of the plate */
   noxwgeo(IN(START_POINT), IN(1), (const double[]){0, 0}, &ier);
   noxwgeo(IN(END_POINT), IN(1), (const double[]){100, 60}, &ier);
 }
