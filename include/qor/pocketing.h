@@ -137,7 +137,8 @@ QOR_API void nrhsrce(const int32_t* trajectory, const int32_t* groups, int32_t* 
 /* The result is the stack of integer option 15: one record {trajectory, kind} for each trajectory, in machining order.
  * Kinds: 1 approach, 2 cut, 3 return, 4 retract, 5 link, 6 finish. The elements are in the contour table, on plane
  * 1111. The path may jump between groups and after a retract: the caller lifts the tool there. Lead arcs (kinds 1 and
- * 4) are shortened at walls but not verified. */
+ * 4) are shortened at walls but not verified. The ITYP of an element is 2 on a link, on the way from a start point and
+ * on the cut of a contour whose attribute 1006 is set, such as a focus; elsewhere it is 1. */
 
 /** Computes the path for the pocket of integer option 10. IER: 228 no pocket was given or an option is unset; 89 the
  * run has had its computation; 256, 741, 742 as nrhsenk, where an unset option can also end as 742. */
@@ -489,7 +490,7 @@ QOR_API void nrhsrad(const int32_t* rays, int32_t* ier);
 
 /* ---- Ordered contours and approaches ---- */
 
-/* A position is x, y and the W on its contour. Every trajectory lies on plane 1111, so `plane` is not read. */
+/* A position is x, y and the W on its contour. `plane` is 1111, where every trajectory lies; another gives 2. */
 
 /** Links the contours of every ordered group but those of the side finish, and gives each group its approach and its
  * retract. A group with a sharp link is linked again with real options 49 and 51 at 0. */
@@ -503,11 +504,9 @@ QOR_API void nrhsflx(const int32_t* group_index, const int32_t* group, int32_t* 
 QOR_API void nrhssyo(const int32_t* group, int32_t* ier);
 /** Appends the approach, the cuts, the links and the retract of every group, from the last group to the first. */
 QOR_API void nrhskot(const int32_t* ordered, const int32_t* results, int32_t* ier);
-/** Appends the cut from an imposed border point to the first contour of the run. `made` is 1 if there is one, else 2.
- * */
+/** Appends the cut from an imposed border point to the run's first contour. `made` is 1 if there is one, else 2. */
 QOR_API void nrhsktp(const int32_t* contour, const int32_t* results, int32_t* made, int32_t* ier);
-/** Appends the approach of a contour (kind 1), or its cut (2) or finish (6) with the link that follows; nothing for 5.
- * */
+/** Appends the approach of a contour (kind 1), or its cut (2) or finish (6) and the link after it; nothing for 5. */
 QOR_API void nrhsktr(const int32_t* kind, const int32_t* plane, const int32_t* contour, const int32_t* results,
                      int32_t* ier);
 /** A circle of radius real option 44 tangent at `w`, cut back to half of what is free of walls. Mode 1 leaves, 2
@@ -526,8 +525,8 @@ QOR_API void nrhskrs(const int32_t* contour, const double* w, int32_t* copy, int
  * against it. */
 QOR_API void nrhspti(const int32_t* plane, const double* radius, const double* position, const int32_t* contour,
                      const double* target, const int32_t* sense, int32_t* trajectory, int32_t* ier);
-/** The segment from `start` through its foot on a contour and on by `distance`; 0 when `start` is that close already.
- * */
+/** The segment from `start` through its foot on a contour and on by `distance`, to `end`. When `start` is that close
+ * already, `segment` is 0 and `end` is `start`. */
 QOR_API void nrhskdt(const double* start, const int32_t* contour, const double* distance, int32_t* segment, double* end,
                      int32_t* ier);
 /** Along a contour from `position` to the foot of `target`, then off it as nrhspti does. */
@@ -668,7 +667,7 @@ QOR_API void nrhspkr(const int32_t* mode, const int32_t* contour, int32_t* posit
 /* A `link` is a new stack of four 8-byte records, which the caller deletes: {from, to}, the W on `from`, the W on `to`,
  * {trajectory, 0}. `start` and `end` are positions where a contour is named for them. `sense` and `progression` are
  * coded as integer options 6 and 8; with `progression` 1 the finished link is turned round. `moved` is 1 when the link
- * starts at `final_start` and not where it was asked to, else 2. `plane` is not read. */
+ * starts at `final_start` and not where it was asked to, else 2. `plane` is 1111; another gives 2. */
 
 /** As nrhugob, and once more from the angle 0 when the link runs into the boundary or an island. */
 QOR_API void nrhugob2(const int32_t* plane, double* radius, const double* start, const double* angle,
@@ -728,7 +727,7 @@ QOR_API void nrhug6p(const int32_t* turn, const double* start, const double* fir
 /** Two arcs between positions on two contours, tangent to both; mode 2 runs against them. */
 QOR_API void nrhug3p(const int32_t* mode, const double* start, const double* end, const int32_t* plane,
                      const int32_t* from, const int32_t* to, int32_t* n, double* tmat, int32_t* icer, int32_t* ier);
-/** The inward offset of the part of a contour beside `position`, on which the centres of tangent arcs lie. `side` is 2
+/** The left offset of the part of a contour beside `position`, on which the centres of tangent arcs lie. `side` is 2
  * for a counter-clockwise contour, 1 for a clockwise one. IER: 3 nothing lies there, 256 the offset vanishes. */
 QOR_API void nrhugbo(const int32_t* plane, const int32_t* side, const int32_t* contour, const double* distance,
                      const double* position, int32_t* centres, int32_t* ier);
@@ -752,8 +751,7 @@ QOR_API void nrhsvtu(const int32_t* mode, const int32_t* trajectory, const int32
 QOR_API void nrhsvti(const int32_t* trajectory, int32_t* result, int32_t* hit, int32_t* ier);
 /** The same with both modes on every contour. */
 QOR_API void nrhsvtc(const int32_t* trajectory, int32_t* result, int32_t* hit, int32_t* ier);
-/** A trajectory with the same ends that goes the shorter way round a contour of the pocket. IER: 256 there is no room.
- * */
+/** A trajectory with the same ends that goes the shorter way round a contour of the pocket. IER: 256 no room. */
 QOR_API void nrhsvtb(const int32_t* trajectory, const int32_t* obstacle, int32_t* detour, int32_t* ier);
 /** `result` is 1 when the stretch between the start (`which` 1) or the end (2) of a trajectory and its nearest crossing
  * lies outside (`side` 1) or inside (2) the contour; else 2. The crossings are x, y and both W, in order. */

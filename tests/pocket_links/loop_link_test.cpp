@@ -93,6 +93,30 @@ TEST_F(LoopLinks, BadArgumentsLeaveNoLink) {
   EXPECT_NE(ier, 0);
 }
 
+TEST_F(LoopLinks, TheGapIsGivenWhenNothingFits) {
+  least_length = 50;
+  const Outcome out = lay(nrhugob, 1, degrees(30), inner);
+  EXPECT_EQ(ier, 228);
+  EXPECT_NEAR(out.gap, 4, 1e-9);
+}
+
+TEST_F(LoopLinks, WithoutRoomForAStraightPartAreABiarc) {
+  least_length = 0;
+  const Shape link = lay(nrhugob, 3, degrees(30), inner).link.shape();
+  ASSERT_EQ(ier, 0);
+  EXPECT_THAT(start_of(link), NearPoint({50, 0}, 1e-6));
+  EXPECT_NEAR(end_of(link).y, 4, 1e-6);
+  EXPECT_THAT((std::array{first_tangent(link), last_tangent(link)}), testing::Each(NearPoint({1, 0}, 1e-6)));
+}
+
+TEST_F(LoopLinks, AnotherPlaneIsNotTakenForThatOfTheTrajectories) {
+  int32_t made = -1;
+  nrhugtg(in(7), in(1.0), start.data(), &outer, in(level(0.005)), in(2), in(2), &made, &ier);
+  EXPECT_EQ((IntPair{ier, made}), (IntPair{2, 0}));
+  nrhugbo(in(7), in(2), &outer, in(1.0), start.data(), &made, &ier);
+  EXPECT_EQ((IntPair{ier, made}), (IntPair{2, 0}));
+}
+
 TEST_F(LoopLinks, AttemptsShareACacheAndSayWhyTheyFail) {
   auto cache = CallerStack<double>::adopt();
   Shape link = Shape{}.with_room(4);

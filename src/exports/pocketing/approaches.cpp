@@ -1,6 +1,7 @@
 // Lead arcs, ramps, and the moves from a start point.
 #include "pocketing/links/approaches.hpp"
 #include "exports/door.hpp"
+#include "exports/pocketing/plane.hpp"
 #include "pocketing/links/leads.hpp"
 #include "qor/pocketing.h"
 
@@ -8,19 +9,23 @@ using namespace qor;
 using namespace qor::door;
 using namespace qor::pocketing;
 
-void nrhskcq(int32_t* mode, const int32_t* /*plane*/, const int32_t* contour, const double* w, int32_t* arc,
-             int32_t* ier) {
+void nrhskcq(int32_t* mode, const int32_t* plane, const int32_t* contour, const double* w, int32_t* arc, int32_t* ier) {
   *arc = 0;
   Lead lead{*mode};
-  report(ier, [&] { *arc = lead_arc(Trajectory{*contour}, *w, lead).number(); });
+  report(ier, [&] {
+    check_plane(plane, "NRHSKCQ;");
+    *arc = lead_arc(Trajectory{*contour}, *w, lead).number();
+  });
   *mode = static_cast<int32_t>(lead);
 }
 
-void nrhskrt(int32_t* mode, const int32_t* /*plane*/, const int32_t* contour, const double* w, int32_t* arc,
-             int32_t* ier) {
+void nrhskrt(int32_t* mode, const int32_t* plane, const int32_t* contour, const double* w, int32_t* arc, int32_t* ier) {
   *arc = 0;
   Lead lead{*mode};
-  report(ier, [&] { *arc = retract_arc(Trajectory{*contour}, *w, lead).number(); });
+  report(ier, [&] {
+    check_plane(plane, "NRHSKRT;");
+    *arc = retract_arc(Trajectory{*contour}, *w, lead).number();
+  });
   *mode = static_cast<int32_t>(lead);
 }
 
@@ -33,10 +38,11 @@ void nrhskrs(const int32_t* contour, const double* w, int32_t* copy, int32_t* ie
   report(ier, [&] { *copy = restart_at(Trajectory{*contour}, *w).number(); });
 }
 
-void nrhspti(const int32_t* /*plane*/, const double* radius, const double* position, const int32_t* contour,
+void nrhspti(const int32_t* plane, const double* radius, const double* position, const int32_t* contour,
              const double* target, const int32_t* sense, int32_t* trajectory, int32_t* ier) {
   *trajectory = 0;
   report(ier, [&] {
+    check_plane(plane, "NRHSPTI;");
     *trajectory = start_trajectory(Trajectory{*contour}, PointRecord::from_reals(position), point(target), *radius,
                                    Rotation{*sense})
                       .number();

@@ -1,6 +1,7 @@
 // Links against the boundary and the islands.
 #include "pocketing/links/collisions.hpp"
 #include "exports/door.hpp"
+#include "exports/pocketing/plane.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/links/bypass.hpp"
 #include "pocketing/links/merge.hpp"
@@ -75,9 +76,10 @@ void nrhsvtp(const int32_t* which, const int32_t* trajectory, const int32_t* sid
   });
 }
 
-void nrhskfe(const int32_t* mode, const int32_t* /*plane*/, const int32_t* open, int32_t* closed, int32_t* ier) {
+void nrhskfe(const int32_t* mode, const int32_t* plane, const int32_t* open, int32_t* closed, int32_t* ier) {
   *closed = 0;
   report(ier, [&] {
+    check_plane(plane, "NRHSKFE;");
     if (*mode != 1) fail(Error::bad_argument, "NRHSKFE;");
     *closed = close_far_away(Trajectory{*open}).number();
   });
@@ -87,7 +89,7 @@ void nrhsfu1(const int32_t* trajectory, const double* distance, const int32_t* l
              int32_t* ier) {
   *merged = answer_code(false);
   report(ier, [&] {
-    const DistancedStack entries{*list};
+    const FocusStack entries{*list};
     *count = entries.size();
     *merged = answer_code(merge_into(entries, Trajectory{*trajectory}, *distance));
     *count = entries.size();

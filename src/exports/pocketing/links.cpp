@@ -1,5 +1,6 @@
 // Links between contours.
 #include "exports/door.hpp"
+#include "exports/pocketing/plane.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/links/loop_attempt.hpp"
 #include "pocketing/links/loop_link.hpp"
@@ -38,17 +39,18 @@ struct LinkOutput {
   }
 };
 
-void report_loop_link(LoopLink (&build)(const LinkRequest&, Transition&), const LinkRequest& request, double* radius,
-                      double angle, double least_length, LinkOutput output, double* gap, double* final_angle,
-                      int32_t* ier) {
+void report_loop_link(LoopLink (&build)(const LinkRequest&, Transition&), const char* routine, const int32_t* plane,
+                      const LinkRequest& request, double* radius, double angle, double least_length, LinkOutput output,
+                      double* gap, double* final_angle, int32_t* ier) {
   Transition shape{*radius, angle, least_length};
   output.clear(request.start);
   *gap = 0;
   *final_angle = angle;
   report(ier, [&] {
+    check_plane(plane, routine);
+    attempt([&] { *gap = request.gap(); });  // a bad contour is for the builder to report
     const LoopLink made = build(request, shape);
     output.set(made);
-    *gap = made.gap;
     *final_angle = made.angle;
   });
   *radius = shape.radius;
@@ -70,30 +72,30 @@ LoopAttempt try_with_cache(const LinkRequest& request, const Transition& shape, 
 
 }  // namespace
 
-void nrhugob2(const int32_t* /*plane*/, double* radius, const double* start, const double* angle,
+void nrhugob2(const int32_t* plane, double* radius, const double* start, const double* angle,
               const double* least_length, const int32_t* from, const int32_t* to, const int32_t* sense,
               const int32_t* progression, int32_t* link, double* gap, int32_t* moved, double* final_angle,
               double* final_start, int32_t* ier) {
-  report_loop_link(checked_loop_link, request_of(from, start, to, sense, progression), radius, *angle, *least_length,
-                   {link, moved, final_start}, gap, final_angle, ier);
+  report_loop_link(checked_loop_link, "NRHUGOB2;", plane, request_of(from, start, to, sense, progression), radius,
+                   *angle, *least_length, {link, moved, final_start}, gap, final_angle, ier);
 }
 
-void nrhugob(const int32_t* /*plane*/, double* radius, const double* start, const double* angle,
-             const double* least_length, const int32_t* from, const int32_t* to, const int32_t* sense,
-             const int32_t* progression, int32_t* link, double* gap, int32_t* moved, double* final_angle,
-             double* final_start, int32_t* ier) {
-  report_loop_link(search_loop_link, request_of(from, start, to, sense, progression), radius, *angle, *least_length,
-                   {link, moved, final_start}, gap, final_angle, ier);
+void nrhugob(const int32_t* plane, double* radius, const double* start, const double* angle, const double* least_length,
+             const int32_t* from, const int32_t* to, const int32_t* sense, const int32_t* progression, int32_t* link,
+             double* gap, int32_t* moved, double* final_angle, double* final_start, int32_t* ier) {
+  report_loop_link(search_loop_link, "NRHUGOB;", plane, request_of(from, start, to, sense, progression), radius, *angle,
+                   *least_length, {link, moved, final_start}, gap, final_angle, ier);
 }
 
-void nrhugoo(const int32_t* /*plane*/, const double* radius, double* start, const double* angle,
-             const double* least_length, const int32_t* from, const int32_t* to, const int32_t* sense,
-             const int32_t* progression, double* w, int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, double* gap,
-             int32_t* cache, int32_t* moved, int32_t* ier) {
+void nrhugoo(const int32_t* plane, const double* radius, double* start, const double* angle, const double* least_length,
+             const int32_t* from, const int32_t* to, const int32_t* sense, const int32_t* progression, double* w,
+             int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, double* gap, int32_t* cache, int32_t* moved,
+             int32_t* ier) {
   w[0] = w[1] = *gap = 0;
   *n = 0;
   *moved = answer_code(false);
   report(ier, [&] {
+    check_plane(plane, "NRHUGOO;");
     const LoopAttempt outcome =
         try_with_cache(request_of(from, start, to, sense, progression), {*radius, *angle, *least_length}, *cache, *gap);
     if (!outcome) return as_error(outcome.rejection);
@@ -107,24 +109,29 @@ void nrhugoo(const int32_t* /*plane*/, const double* radius, double* start, cons
   });
 }
 
-void nrhugcp(const int32_t* /*plane*/, const int32_t* contour, const double* start, const double* end,
-             const int32_t* sense, const int32_t* progression, int32_t* result, int32_t* ier) {
+void nrhugcp(const int32_t* plane, const int32_t* contour, const double* start, const double* end, const int32_t* sense,
+             const int32_t* progression, int32_t* result, int32_t* ier) {
   report(ier, [&] {
+    check_plane(plane, "NRHUGCP;");
     const LinkRequest request{{}, {point(start)}, Trajectory{*contour}, Rotation{*sense}, Progression{*progression}};
     *result = answer_code(reaches_link_point(request, point(end)));
   });
 }
 
-void nrhugvp(const int32_t* /*plane*/, const int32_t* contour, const double* p, const double* reach, int32_t* result,
+void nrhugvp(const int32_t* plane, const int32_t* contour, const double* p, const double* reach, int32_t* result,
              int32_t* ier) {
   *result = answer_code(true);
-  report(ier, [&] { *result = answer_code(is_on_marked_contour(Trajectory{*contour}, point(p), *reach)); });
+  report(ier, [&] {
+    check_plane(plane, "NRHUGVP;");
+    *result = answer_code(is_on_marked_contour(Trajectory{*contour}, point(p), *reach));
+  });
 }
 
-void nrhugtg(const int32_t* /*plane*/, const double* radius, const double* start, const int32_t* from,
-             const int32_t* to, const int32_t* sense, const int32_t* progression, int32_t* link, int32_t* ier) {
+void nrhugtg(const int32_t* plane, const double* radius, const double* start, const int32_t* from, const int32_t* to,
+             const int32_t* sense, const int32_t* progression, int32_t* link, int32_t* ier) {
   *link = 0;
   report(ier, [&] {
+    check_plane(plane, "NRHUGTG;");
     *link = write_link(tangent_link(request_of(from, start, to, sense, progression), *radius)).release().handle();
   });
 }
@@ -152,7 +159,7 @@ void nrhugrb(const double* start, const int32_t* from, const int32_t* sense, con
   });
 }
 
-void nrhuutg(const int32_t* /*plane*/, const double* radius, const double* start, const double* angle,
+void nrhuutg(const int32_t* plane, const double* radius, const double* start, const double* angle,
              const int32_t* contour, const int32_t* sense, int32_t* n, double* tmat, int32_t* icer, int32_t* ityp,
              int64_t* idx, int32_t* handles, int32_t* capacity, double* end_w, int32_t* ier) {
   constexpr int room_for_the_cut_ray = 3;
@@ -161,6 +168,7 @@ void nrhuutg(const int32_t* /*plane*/, const double* radius, const double* start
   std::fill_n(idx, 3, 1);
   std::fill_n(handles, 3, 0);
   report(ier, [&] {
+    check_plane(plane, "NRHUUTG;");
     const Contour laid =
         arc_and_ray(Trajectory{*contour}, PointRecord::from_reals(start), *radius, *angle, Rotation{*sense});
     GrowableSideTable path = borrow_side(n, tmat, icer, ityp, idx, handles, capacity);
@@ -170,10 +178,11 @@ void nrhuutg(const int32_t* /*plane*/, const double* radius, const double* start
   });
 }
 
-void nrhuutr(const int32_t* mode, const int32_t* /*plane*/, const int32_t* target, const double* extension,
+void nrhuutr(const int32_t* mode, const int32_t* plane, const int32_t* target, const double* extension,
              const double* least_length, int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx,
              int32_t* handles, int32_t* capacity, int32_t* ier) {
   report(ier, [&] {
+    check_plane(plane, "NRHUUTR;");
     GrowableSideTable path = borrow_side(n, tmat, icer, ityp, idx, handles, capacity);
     cut_ray(path, RayCut{*mode}, Trajectory{*target}, *extension, *least_length);
   });

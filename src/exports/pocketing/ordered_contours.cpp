@@ -1,5 +1,6 @@
 // The ordered-contours method.
 #include "exports/door.hpp"
+#include "exports/pocketing/plane.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/ordering/group_links.hpp"
 #include "pocketing/ordering/ordered_cuts.hpp"
@@ -39,7 +40,9 @@ void nrhsktp(const int32_t* contour, const int32_t* results, int32_t* made, int3
   report(ier, [&] { *made = answer_code(push_border_approach(Trajectory{*contour}, ResultStack{*results})); });
 }
 
-void nrhsktr(const int32_t* kind, const int32_t* /*plane*/, const int32_t* contour, const int32_t* results,
-             int32_t* ier) {
-  report(ier, [&] { push_piece(TrajectoryKind{*kind}, Trajectory{*contour}, ResultStack{*results}); });
+void nrhsktr(const int32_t* kind, const int32_t* plane, const int32_t* contour, const int32_t* results, int32_t* ier) {
+  report(ier, [&] {
+    check_plane(plane, "NRHSKTR;");
+    push_piece(TrajectoryKind{*kind}, Trajectory{*contour}, ResultStack{*results});
+  });
 }

@@ -3,6 +3,7 @@
 #include "pocketing/passes/laying.hpp"
 #include "pocketing/passes/pass_trajectories.hpp"
 #include "pocketing/passes/walk.hpp"
+#include "pocketing/trajectories/positions.hpp"
 #include "qor/pocketing.h"
 
 using namespace qor;
@@ -100,7 +101,7 @@ void nrhsptk(const double* start, const int32_t* from, const int32_t* to, double
   *moved = answer_code(false);
   report(ier, [&] {
     const MadeLink made = transition_link(Trajectory{*from}, asked, Trajectory{*to});
-    arrival_of(made.link).to_reals(arrival);
+    position_on(made.link.to, made.link.to_w).to_reals(arrival);
     *trajectory = made.link.piece.number();
     *moved = answer_code(made.start_moved);
     made.start.to_reals(start_used);

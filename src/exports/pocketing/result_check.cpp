@@ -14,7 +14,7 @@ void nrhsven(const int32_t* mode, const int32_t* data, const char* name, int32_t
 
 void nrhsvfp(const int32_t* trajectory, const int32_t* foci, int32_t* negligible, int32_t* ier) {
   *negligible = answer_code(false);
-  report(ier, [&] { *negligible = answer_code(is_negligible_focus(Trajectory{*trajectory}, RawStack{*foci})); });
+  report(ier, [&] { *negligible = answer_code(is_negligible_focus(Trajectory{*trajectory}, FocusStack{*foci})); });
 }
 
 void nrhpcol(const int32_t* kind, const int32_t* trajectory, int32_t* found, int32_t* contour, int32_t* ier) {

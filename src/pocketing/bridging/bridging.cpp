@@ -29,7 +29,7 @@ void reverse_all(ContourSet& contours) {
 bool is_of_this_run(Trajectory given) {
   if (attempt([&] { given.elements(); }) != Error::none) return false;
   if (!options().is_set(IntOption::native_contours) || native_contours().empty()) return true;
-  return given.number() >= native_contours()[1].number();
+  return given.number() >= pocket_boundary().number();
 }
 
 /// The caller's own contour for the first level, numbered after the boundary and the islands. When it presets nothing,

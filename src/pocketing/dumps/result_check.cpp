@@ -2,11 +2,10 @@
 
 #include "contour_table/operations/comparisons.hpp"
 #include "contour_table/operations/measures.hpp"
-#include "contour_table/operations/probes.hpp"
 #include "kernel/diagnostics/contour_dumps.hpp"
 #include "platform/error_trail.hpp"
 #include "platform/text.hpp"
-#include "pocketing/links/merge.hpp"
+#include "pocketing/links/collisions.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 
 namespace qor::pocketing {
@@ -45,7 +44,7 @@ void check_for_collision(const HsmResultRecord& record, int rank, int count) {
   if (!hit) return;
   if (rank == 1) {
     print_line("NRHSVEN: WARNING -- PREMIER TRAJET");
-    if (hit == native_contours()[1]) return say("-- TRAVERSE BOUNDARY");
+    if (hit == pocket_boundary()) return say("-- TRAVERSE BOUNDARY");
     say("-- TRAVERSE ILOT");
     return say("--> VERIFIER DEPART");
   }
@@ -90,7 +89,7 @@ Trajectories list_results(ResultStack results) {
 }
 
 void check_flags(const Trajectories& trajectories) {
-  const auto is_flagged = [](const Element& e) { return e.attribute == FLAG_WALL || e.attribute == FLAG_OPEN; };
+  const auto is_flagged = [](const Element& e) { return e.attribute == FLAG_PLAIN || e.attribute == FLAG_MARKED; };
   for (std::size_t i = 0; i < trajectories.size(); ++i) {
     const SideView elements = trajectories[i].elements();
     if (std::all_of(elements.begin(), elements.end(), is_flagged)) continue;
@@ -100,11 +99,11 @@ void check_flags(const Trajectories& trajectories) {
   }
 }
 
-Trajectories list_foci(DistancedStack foci) {
+Trajectories list_foci(FocusStack foci) {
   Trajectories contours;
-  for (const DistancedTrajectory& focus : foci.items()) {
-    contours.push_back(focus.trajectory);
-    say("FOYER ", contours.size(), " OFFSET=", focus.distance);
+  for (const FocusRecord& record : foci.items()) {
+    contours.push_back(record.focus);
+    say("FOYER ", contours.size(), " OFFSET=", record.depth);
   }
   return contours;
 }
@@ -112,7 +111,7 @@ Trajectories list_foci(DistancedStack foci) {
 Trajectories inspect(Inspected what, int32_t number) {
   switch (what) {
     case Inspected::trajectory: return {Trajectory{number}};
-    case Inspected::foci: return list_foci(DistancedStack{number});
+    case Inspected::foci: return list_foci(FocusStack{number});
     case Inspected::results: return list_results(ResultStack{number});
   }
   return trajectories_of(RawStack{number});
@@ -125,21 +124,21 @@ void check_and_dump(Inspected what, int32_t number, std::string_view name) {
   const Trajectories trajectories = inspect(what, number);
   if (what == Inspected::results) check_flags(trajectories);
   const auto plane = options().plane().reals();
-  for (const Trajectory trajectory : trajectories)
+  for (const Trajectory trajectory : trajectories) {
     dump_contour(ContourDump::cnbflch, plane, trajectory.elements(), name);
+  }
 }
 
-bool is_negligible_focus(Trajectory trajectory, RawStack foci) {
+bool is_negligible_focus(Trajectory trajectory, FocusStack foci) {
   const TrailEntry trail{"NRHSVFP;"};
-  const auto entries = DistancedStack{foci.handle()}.items();
+  const auto entries = foci.items();
   if (entries.size() < 2) return false;
 
   constexpr double rough_pi = 3.1415;
   const double corner_radius = options()[RealOption::corner_radius];
   if (extent_of(trajectory.key()).length <= rough_pi * options()[RealOption::tolerance]) return true;
-  return std::ranges::any_of(entries, [&](const DistancedTrajectory& other) {
-    return other.trajectory != trajectory &&
-           closest_pair(trajectory.key(), other.trajectory.key()).distance <= corner_radius;
+  return std::ranges::any_of(entries, [&](const FocusRecord& other) {
+    return other.focus != trajectory && closest_pair(trajectory.key(), other.focus.key()).distance <= corner_radius;
   });
 }
 
@@ -163,8 +162,7 @@ bool trespasses(TrajectoryKind kind, Trajectory trajectory, Trajectory contour) 
 bool is_off_limits(Point p, Trajectory contour) {
   const TrailEntry trail{"NRHDCOL;"};
   options().require(RealOption::tolerance);
-  const PointPosition position = position_against(contour.key(), p);
-  return position == (contour == native_contours()[1] ? PointPosition::outside : PointPosition::inside);
+  return is_on_wrong_side(p, contour);
 }
 
 }  // namespace qor::pocketing

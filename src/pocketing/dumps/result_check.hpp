@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "pocketing/trajectories/records.hpp"
+#include "pocketing/foci/foci.hpp"
 
 namespace qor::pocketing {
 
@@ -15,7 +15,7 @@ enum class Inspected : int32_t { trajectory = 2, foci = 3, results = 4 };
 void check_and_dump(Inspected what, int32_t number, std::string_view name);
 
 /// Whether the trajectory is too short, or within the corner radius of another focus. Never with fewer than two foci.
-bool is_negligible_focus(Trajectory trajectory, RawStack foci);
+bool is_negligible_focus(Trajectory trajectory, FocusStack foci);
 
 /// The first native contour on whose wrong side an element of a cut or a link starts; none for other kinds.
 Trajectory first_trespassed(TrajectoryKind kind, Trajectory trajectory);

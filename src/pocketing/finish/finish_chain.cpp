@@ -12,6 +12,7 @@
 #include "pocketing/links/turning_link.hpp"
 #include "pocketing/links/verification.hpp"
 #include "pocketing/trajectories/nearest.hpp"
+#include "pocketing/trajectories/results.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 
 namespace qor::pocketing {
@@ -111,9 +112,7 @@ void machine_chain(ChainExit exit, Point start, std::span<const Trajectory> chai
   const Trajectory last = chain.back();
   const PointRecord way_off = attachment_to(last, {}).after;
   if (exit == ChainExit::lead_arc) {
-    const Trajectory arc = retract_arc(last, way_off.w);
-    arc.set_flags(FLAG_WALL);
-    results.push({arc, TrajectoryKind::retract});
+    push_move(retract_arc(last, way_off.w), TrajectoryKind::retract, results);
   } else {
     push_return(move_off(last, way_off, start, opposite(turn)), last, way_off.w, results);
   }

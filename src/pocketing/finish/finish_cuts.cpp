@@ -27,7 +27,7 @@ struct Circuit {
   /// From a position to itself, it is a full turn.
   Trajectory cut(const PointRecord& from, const PointRecord& to) const {
     const Trajectory portion = copy_portion(contour, from.w, to.w, sense);
-    portion.set_flags(FLAG_WALL);
+    portion.set_flags(FLAG_PLAIN);
     return portion;
   }
 

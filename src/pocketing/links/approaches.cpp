@@ -9,6 +9,8 @@
 #include "pocketing/links/leads.hpp"
 #include "pocketing/options/derived_values.hpp"
 #include "pocketing/ordering/attachments.hpp"
+#include "pocketing/trajectories/positions.hpp"
+#include "pocketing/trajectories/results.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 #include "pocketing/trajectories/storage.hpp"
 
@@ -74,7 +76,7 @@ Trajectory lay_approach(const ApproachPlan& plan) {
   const Trajectory direct = path_to(plan.start);
 
   const double tolerance = options()[RealOption::tolerance];
-  const Trajectory boundary = native_contours()[1];
+  const Trajectory boundary = pocket_boundary();
   const bool ends_on_wall = !plan.starts_in_pocket && lies_on_wall(plan.target.point, boundary, tolerance);
   const Trajectory obstacle = ends_on_wall ? boundary : first_collision(direct);
   if (plan.starts_in_pocket || obstacle != boundary) return clear_of(obstacle, direct);
@@ -127,10 +129,10 @@ Clearance clearance_segment(Point p, Trajectory contour, double distance) {
 
 Trajectory approach_along(Trajectory contour, double from_w, Point to, double radius, Rotation sense) {
   const TrailEntry trail{"NRHSKPK;"};
-  const Sense travel = checked(sense) == Rotation::counter_clockwise ? Sense::forwards : Sense::backwards;
-  const auto foot = project_on(contour.key(), to);
+  const Sense travel = travel_for(sense);
+  const PointRecord foot = foot_on(contour, to);
   const Trajectory along = copy_portion(contour, from_w, foot.w, travel);
-  return concatenate(along, start_trajectory(contour, {foot.point, foot.w}, to, radius, sense));
+  return concatenate(along, start_trajectory(contour, foot, to, radius, sense));
 }
 
 ImposedApproach imposed_approach(ApproachOrigin origin, Trajectory contour, Rotation sense, Point given,
@@ -149,10 +151,22 @@ ImposedApproach imposed_approach(ApproachOrigin origin, Trajectory contour, Rota
   }
 
   approach.start = options().point(start.point);
-  const bool inside = position_against(native_contours()[1].key(), approach.start) == PointPosition::inside;
+  const bool inside = position_against(pocket_boundary().key(), approach.start) == PointPosition::inside;
   const ApproachPlan plan{contour, sense, target, approach.start, inside};
   if (!is_held || is_best_entry(plan, given)) approach.trajectory = lay_approach(plan);
   return approach;
+}
+
+void push_approach_cut(Trajectory way_out, ResultStack results) {
+  way_out.reverse();
+  push_move(way_out, TrajectoryKind::cut, results, FLAG_MARKED);
+}
+
+bool push_imposed_entry(Trajectory contour, Rotation sense, const PointRecord& target, ResultStack results) {
+  const ImposedApproach approach = imposed_approach(ApproachOrigin::zero_depth_point, contour, sense, {}, target);
+  if (!approach || approach.constraint != StartConstraint::imposed) return false;
+  push_approach_cut(approach.trajectory, results);
+  return true;
 }
 
 PointRecord transition_circle_point(Trajectory contour, const PointRecord& position) {
@@ -173,7 +187,7 @@ PointRecord transition_circle_point(Trajectory contour, const PointRecord& posit
   const auto last = std::find_if(crossings.rbegin(), crossings.rend(),
                                  [&](const IntersectionRecord& c) { return dot(c.point - position.point, ahead) > 0; });
   if (last == crossings.rend()) fail(Error::bad_argument);
-  return {last->point, last->w2};
+  return position_of(*last);
 }
 
 }  // namespace qor::pocketing

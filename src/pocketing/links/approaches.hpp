@@ -37,6 +37,12 @@ struct ImposedApproach {
 ImposedApproach imposed_approach(ApproachOrigin origin, Trajectory contour, Rotation sense, Point given,
                                  const PointRecord& target);
 
+/// Turns round a way that was laid from a contour to a start point, and pushes it as a cut.
+void push_approach_cut(Trajectory way_out, ResultStack results);
+
+/// Pushes the cut from the zero-depth point to `target`, when the path has to begin at that point; false otherwise.
+bool push_imposed_entry(Trajectory contour, Rotation sense, const PointRecord& target, ResultStack results);
+
 /// Where the circle that a transition takes up about `position` crosses the contour ahead. Fails with 256 without one.
 PointRecord transition_circle_point(Trajectory contour, const PointRecord& position);
 

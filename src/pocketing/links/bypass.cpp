@@ -104,6 +104,7 @@ Contour shorter_way(SideView guide, const IntersectionRecord& from, const Inters
   return length(backwards) < length(forwards) ? backwards : forwards;
 }
 
+/// The link, with the guide in place of each leg between two stations that lies on its forbidden side.
 Contour splice_in_guide(Trajectory link, Trajectory guide, Forbidden side, const Stations& stations) {
   const Crossings& places = stations.places;
   const std::size_t last_leg = places.size() - 2;
@@ -155,7 +156,7 @@ std::optional<Trajectory> rounded(Trajectory path, double radius) {
 
 /// The corners of a way from the end of an open path back to its start, which are both among them.
 std::vector<Point> far_way_back(SideView path) {
-  constexpr double nearly_parallel = 0.9;
+  constexpr double nearly_parallel = 0.9;  // as a cosine
   const Point start = start_point(path);
   const Point end = end_point(path);
   const Vec2 first_tangent = tangent_at(path.front(), 0);
@@ -174,7 +175,7 @@ Trajectory bypass(Trajectory link, Trajectory obstacle) {
   const TrailEntry trail{"NRHSVTB;"};
   require_records(native_contours(), narrow_record);
   if (link.size() == 0) fail(Error::bad_argument);
-  const Forbidden side = obstacle == native_contours()[1] ? Forbidden::outside : Forbidden::inside;
+  const Forbidden side = obstacle == pocket_boundary() ? Forbidden::outside : Forbidden::inside;
   const Guide guide = guide_round(obstacle, link.elements());
   const Stations stations = stations_of(link, obstacle, guide.contour, side);
   const Trajectory angular = store_trajectory(splice_in_guide(link, guide.contour, side, stations));

@@ -5,6 +5,7 @@
 #include "contour_table/operations/stored_offset.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/links/crossings.hpp"
+#include "pocketing/trajectories/positions.hpp"
 
 namespace qor::pocketing {
 namespace {
@@ -12,7 +13,9 @@ namespace {
 using contour_table::BooleanOperation;
 using contour_table::Operand;
 
+/// The half-plane is moved this often to get clear of a contact that the boolean cannot decide.
 constexpr int probe_tries = 10;
+/// Of a distance at which the offset just vanishes.
 constexpr double second_best_share = 0.99F;
 
 Trajectory nearest_of(const std::vector<int32_t>& numbers, Point p) {
@@ -76,7 +79,7 @@ std::optional<PointRecord> snap_to_circle(Trajectory contour, Point start, Point
   const Element circle = Arc{centre, radius, 0, two_pi};
   const Crossings contacts = in_order(crossings_with(circle, contour), {SortKey::distance, start});
   if (contacts.empty()) return std::nullopt;
-  return PointRecord{contacts.front().point, contacts.front().w2};
+  return position_of(contacts.front());
 }
 
 }  // namespace qor::pocketing

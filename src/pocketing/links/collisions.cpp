@@ -10,10 +10,14 @@
 namespace qor::pocketing {
 namespace {
 
-bool is_at_start(const IntersectionRecord& crossing) { return crossing.w1 < 1.000001F; }
+// A contact within a millionth of an element of an end is at that end. The path depends on the single precision.
+constexpr float just_after_start = 1.000001F;
+constexpr float nearly_one = 0.999999F;
+
+bool is_at_start(const IntersectionRecord& crossing) { return crossing.w1 < just_after_start; }
 
 bool is_at_end(const IntersectionRecord& crossing, SideView link) {
-  return crossing.w1 > static_cast<float>(link.size()) + 0.999999F;
+  return crossing.w1 > static_cast<float>(link.size()) + nearly_one;
 }
 
 /// The link with smaller arcs at its ends, so that they no longer touch the contours that they leave and reach.
@@ -33,40 +37,44 @@ Contour drawn_in(Trajectory link, double by) {
   return elements;
 }
 
-bool is_behind_wall(Point p, Trajectory contour, bool is_boundary) {
+bool is_behind_wall(Point p, Trajectory contour) {
   const auto nearest = attribute_near(contour.key(), p);
   return nearest.distance > options()[RealOption::tolerance] && nearest.attribute == FLAG_WALL &&
-         position_against(contour.key(), p) == (is_boundary ? PointPosition::outside : PointPosition::inside);
+         is_on_wrong_side(p, contour);
 }
 
 /// Between two of its crossings with the contour.
-bool dips_behind_wall(Trajectory path, Trajectory contour, bool is_boundary) {
+bool dips_behind_wall(Trajectory path, Trajectory contour) {
   const Crossings crossings = in_order(crossings_with(path.elements(), contour));
   for (std::size_t i = 1; i < crossings.size(); ++i) {
     for (const double share : {0.5, 0.25, 0.75}) {
       const Point p = point_on(path.key(), std::lerp(crossings[i - 1].w1, crossings[i].w1, share));
-      if (is_behind_wall(p, contour, is_boundary)) return true;
+      if (is_behind_wall(p, contour)) return true;
     }
   }
   return false;
 }
 
-bool gouges(Trajectory link, Trajectory contour, bool is_boundary) {
-  return dips_behind_wall(link, contour, is_boundary) &&
-         !is_behind_wall(start_point(link.elements()), contour, is_boundary) &&
-         !is_behind_wall(end_point(link.elements()), contour, is_boundary);
+bool gouges(Trajectory link, Trajectory contour) {
+  return dips_behind_wall(link, contour) && !is_behind_wall(start_point(link.elements()), contour) &&
+         !is_behind_wall(end_point(link.elements()), contour);
 }
 
-/// The first native contour for which `hits(contour, is_boundary)` holds.
+/// The first native contour for which `hits` holds.
 template <class Test>
 Trajectory first_native_hit(Test hits) {
   require_records(native_contours(), narrow_record);
   const std::vector<Trajectory> contours = native_contours().items();
-  const auto hit = std::ranges::find_if(contours, [&](Trajectory c) { return hits(c, c == contours.front()); });
+  const auto hit = std::ranges::find_if(contours, hits);
   return hit == contours.end() ? Trajectory{} : *hit;
 }
 
 }  // namespace
+
+bool is_on_wrong_side(Point p, Trajectory native) {
+  const PointPosition wrong = native == pocket_boundary() ? PointPosition::outside : PointPosition::inside;
+  return position_against(native.key(), p) == wrong;
+}
 
 bool needs_collision_test(const Link& link) {
   const TrailEntry trail{"NRHSVTL;"};
@@ -104,25 +112,25 @@ bool collides(Trajectory link, Trajectory contour, CollisionRule rule) {
 
 Trajectory first_collision(Trajectory link) {
   const TrailEntry trail{"NRHSVTI;"};
-  return first_native_hit([link](Trajectory contour, bool is_boundary) {
-    return collides(link, contour, is_boundary ? CollisionRule::walls : CollisionRule::whole_contour);
+  return first_native_hit([link](Trajectory contour) {
+    return collides(link, contour, contour == pocket_boundary() ? CollisionRule::walls : CollisionRule::whole_contour);
   });
 }
 
 Trajectory first_strict_collision(Trajectory link) {
   const TrailEntry trail{"NRHSVTC;"};
-  return first_native_hit([link](Trajectory contour, bool /*is_boundary*/) {
+  return first_native_hit([link](Trajectory contour) {
     return collides(link, contour, CollisionRule::whole_contour) || collides(link, contour, CollisionRule::walls);
   });
 }
 
 Trajectory first_gouged(Trajectory link) {
   if (link.size() == 0) return {};
-  return first_native_hit([link](Trajectory contour, bool is_boundary) { return gouges(link, contour, is_boundary); });
+  return first_native_hit([link](Trajectory contour) { return gouges(link, contour); });
 }
 
 bool enters_island(Trajectory contour, Trajectory island) {
-  return is_behind_wall(start_point(contour.elements()), island, false) || dips_behind_wall(contour, island, false);
+  return is_behind_wall(start_point(contour.elements()), island) || dips_behind_wall(contour, island);
 }
 
 }  // namespace qor::pocketing

@@ -5,6 +5,9 @@
 
 namespace qor::pocketing {
 
+/// Whether the point lies strictly outside a native contour that is the boundary, or strictly inside any other.
+bool is_on_wrong_side(Point p, Trajectory native);
+
 /// False for a retract and for a short link between two cuts.
 bool needs_collision_test(const Link& link);
 

@@ -9,6 +9,8 @@
 
 namespace qor::pocketing {
 
+inline constexpr double degree = pi / 180;
+
 enum class Turn : int32_t { left = 1, right = -1 };
 
 constexpr double sign_of(Turn turn) { return static_cast<int32_t>(turn); }

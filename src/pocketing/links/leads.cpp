@@ -2,8 +2,11 @@
 
 #include "contour_table/operations/probes.hpp"
 #include "platform/error_trail.hpp"
+#include "pocketing/links/collisions.hpp"
 #include "pocketing/links/crossings.hpp"
 #include "pocketing/options/derived_values.hpp"
+#include "pocketing/trajectories/positions.hpp"
+#include "pocketing/trajectories/results.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 #include "pocketing/trajectories/storage.hpp"
 
@@ -47,7 +50,7 @@ Arc lead_circle(Trajectory contour, double w, AtCorner tangent_choice) {
 /// The W halfway between the end of the arc that is on its contour and the first wall of `obstacle` from there.
 std::optional<double> half_way_to_wall(const Arc& arc, bool leaving, Trajectory obstacle) {
   const double tolerance = options()[RealOption::tolerance];
-  Arc probe = arc;
+  Arc probe = arc;  // a little smaller, so that it does not touch the wall to which it is tangent
   if (arc.radius > tolerance) probe.radius -= tolerance / 10;
   const Crossings found = crossings_with_walls(Element{probe}, obstacle);
   if (found.size() == 1 && distance(found[0].point, leaving ? arc.start() : arc.end()) <= tolerance) {
@@ -64,13 +67,11 @@ std::optional<double> half_way_to_wall(const Arc& arc, bool leaving, Trajectory 
 
 /// Cuts the circle back for one native contour after the other. Nothing when a checked lead ends outside the pocket.
 std::optional<Arc> cut_back(Arc arc, Lead lead) {
-  const std::vector<Trajectory> obstacles = native_contours().items();
-  for (const Trajectory obstacle : obstacles) {
+  for (const Trajectory obstacle : native_contours().items()) {
     const auto w = half_way_to_wall(arc, leaves(lead), obstacle);
     if (!w) continue;
     const double angle = arc.angle_at(*w - 1);
-    const PointPosition wrong = obstacle == obstacles.front() ? PointPosition::outside : PointPosition::inside;
-    if (is_checked(lead) && position_against(obstacle.key(), arc.point_at_angle(angle)) == wrong) return std::nullopt;
+    if (is_checked(lead) && is_on_wrong_side(arc.point_at_angle(angle), obstacle)) return std::nullopt;
     (leaves(lead) ? arc.end_angle : arc.start_angle) = angle;
   }
   return arc;
@@ -118,20 +119,16 @@ Trajectory retract_arc(Trajectory contour, double w) {
   return retract_arc(contour, w, lead);
 }
 
-void push_move(Trajectory move, TrajectoryKind kind, ResultStack results) {
-  move.set_flags(FLAG_WALL);
-  results.push({move, kind});
-}
-
 void finish_with_leads(TrajectoryStack contours, ResultStack results) {
   const TrailEntry trail{"NRHSOFO;"};
   std::vector<Trajectory> ordered = contours.items();
   if (ordered.empty()) return;
-  const Sense travel = checked(lead_rotation()) == Rotation::clockwise ? Sense::backwards : Sense::forwards;
+  const Sense travel = travel_for(lead_rotation());
   if (travel == Sense::backwards) std::ranges::reverse(ordered);
 
   for (const Trajectory contour : ordered) {
     const auto lead_at = [&](End end, Lead lead) {
+      const TrailEntry lead_trail{"NRHSKCQ;"};
       const bool at_stored_start = (end == End::start) == (travel == Sense::forwards);
       return make_lead(contour, at_stored_start ? 1 : contour.elements().end_w(), lead, travel);
     };
@@ -150,6 +147,10 @@ Trajectory restart_at(Trajectory contour, double w) {
   inherit_finish_mark(contour, copy);
   if (options().rotation() == opposite(direction_of(contour).rotation)) copy.reverse();
   return copy;
+}
+
+void push_ramp(Trajectory contour, double w, ResultStack results) {
+  push_move(restart_at(contour, w), TrajectoryKind::approach, results);
 }
 
 }  // namespace qor::pocketing

@@ -21,13 +21,13 @@ Trajectory retract_arc(Trajectory contour, double w);
 /// Whether moves can come to a contour of this kind from its left only.
 bool has_wall_on_its_right(HsmKind kind);
 
-/// Pushes a trajectory with every element flagged 1, as lead moves and finish contours are.
-void push_move(Trajectory move, TrajectoryKind kind, ResultStack results);
-
 /// Pushes lead-in, contour and lead-out for each contour, which is reversed in the table where the sense asks for it.
 void finish_with_leads(TrajectoryStack contours, ResultStack results);
 
 /// A copy of a closed contour that starts at `w` and runs in the sense of machining.
 Trajectory restart_at(Trajectory contour, double w);
+
+/// Pushes such a turn round the contour as the approach on which the tool ramps down.
+void push_ramp(Trajectory contour, double w, ResultStack results);
 
 }  // namespace qor::pocketing

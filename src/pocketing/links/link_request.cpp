@@ -1,5 +1,6 @@
 #include "pocketing/links/link_request.hpp"
 
+#include "contour_table/operations/probes.hpp"
 #include "kernel/sides/side_editing.hpp"
 #include "pocketing/links/constructions.hpp"
 #include "pocketing/trajectories/stacks.hpp"
@@ -17,6 +18,8 @@ Item only_item_of(RecordStack<Item, RecordBytes> stack) {
 }
 
 }  // namespace
+
+double LinkRequest::gap() const { return project_on(to.key(), start.point).distance; }
 
 Transition transition_of_run() {
   return {options()[RealOption::transition_radius], options()[RealOption::transition_angle],

@@ -16,6 +16,8 @@ struct LinkRequest {
 
   /// Whether the link is laid along the direction of `from`, so that its first arc turns left.
   bool runs_forwards() const { return (sense == Rotation::counter_clockwise) == (progression == Progression::inward); }
+  /// From the start to the second contour.
+  double gap() const;
   /// Fails with 256 unless the sense and the progression are 1 or 2.
   void check() const {
     checked(sense);

@@ -7,6 +7,7 @@
 #include "pocketing/links/constructions.hpp"
 #include "pocketing/links/crossings.hpp"
 #include "pocketing/options/derived_values.hpp"
+#include "pocketing/trajectories/positions.hpp"
 
 namespace qor::pocketing {
 namespace {
@@ -26,7 +27,7 @@ LoopLinkCache survey(const LinkRequest& request, double radius) {
   const Point start = request.start.point;
   LoopLinkCache cache{request.from, request.to};
   cache.marked = request.to.group();
-  cache.gap = project_on(request.to.key(), start).distance;
+  cache.gap = request.gap();
 
   const bool has_arcs = radius > tol(TOL_POINT);
   const Trajectory first_centres =
@@ -34,8 +35,7 @@ LoopLinkCache survey(const LinkRequest& request, double radius) {
   cache.first_centres = {first_centres};
   cache.second_centres = {has_arcs ? arrival_centres(request.to, radius, start) : request.to};
 
-  const auto centre = project_on(first_centres.key(), start);
-  cache.first_centre = {centre.point, centre.w};
+  cache.first_centre = foot_on(first_centres, start);
   const Vec2 aim = link_point_of(request.to).point - start;
   cache.right_of_aim = right_normal(squared_norm(aim) <= tol(TOL_POINT_SQ) ? Vec2{0, 1} : unit(aim));
   return cache;
@@ -80,13 +80,12 @@ class LoopLayout {
 
     const Point second_centre = centres.front().point;
     const Projection arrives = project(second_centre, straight);
-    const auto end = project_on(request_.to.key(), second_centre);
-    end_ = {end.point, end.w};
+    end_ = foot_on(request_.to, second_centre);
     result_.moved_start = snap_to_circle(request_.from, start, centre, shape_.radius);
     if (result_.moved_start) request_.start = *result_.moved_start;
 
     first_ = {request_.start.point, centre, leaves.point};
-    second_ = {arrives.point, second_centre, end.point};
+    second_ = {arrives.point, second_centre, end_.point};
     has_straight_part_ = arrives.value > leaves.value;
     return Rejection::none;
   }

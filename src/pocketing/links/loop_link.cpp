@@ -3,6 +3,7 @@
 #include "contour_table/operations/probes.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/links/collisions.hpp"
+#include "pocketing/links/constructions.hpp"
 #include "pocketing/links/loop_attempt.hpp"
 #include "pocketing/links/tangent_link.hpp"
 #include "pocketing/options/option_table.hpp"
@@ -10,31 +11,30 @@
 namespace qor::pocketing {
 namespace {
 
-constexpr double angle_step = 5 * pi / 180;
+constexpr double angle_step = 5 * degree;
 constexpr int most_steps = 16;
 /// A refinement moves the end of the link along the second contour by this share of the gap.
 constexpr double refinement_share = 0.1;
 constexpr int most_refinements = 50;
 
+/// Tries the angle asked for, then steps away from the reason of its rejection until a link fits.
 class AngleSearch {
  public:
-  AngleSearch(const LinkRequest& request, Transition& shape) : request_{request}, shape_{shape} {
+  AngleSearch(const LinkRequest& request, Transition& shape) : request_{request}, shape_{shape}, gap_{request.gap()} {
     result_.angle = shape.angle;
-    result_.gap = project_on(request.to.key(), request.start.point).distance;
   }
 
   LoopLink run() {
     const LoopAttempt first = try_as_asked();
     if (first) return finish(store_link(request_, first.draft));
 
-    const double gap = result_.gap;
     const bool upwards = first.rejection == Rejection::too_flat;
-    if (!upwards && gap <= tol(TOL_POINT)) {
+    if (!upwards && gap_ <= tol(TOL_POINT)) {
       if (const auto link = try_tangent_link()) return finish(*link);
     }
 
     const double direction = upwards ? 1 : -1;
-    double angle = upwards ? 0 : std::atan2(std::max(shape_.least_length, 2 * gap) + 2 * shape_.radius, gap);
+    double angle = upwards ? 0 : std::atan2(std::max(shape_.least_length, 2 * gap_) + 2 * shape_.radius, gap_);
     for (int step = 0; step < most_steps; ++step, angle += direction * angle_step) {
       if (LoopAttempt found = try_at(angle)) {
         const LinkDraft best = refine(std::move(found.draft), angle, direction);
@@ -60,21 +60,20 @@ class AngleSearch {
 
   /// At the angle asked for; where two arcs of that radius do not fit into the gap, again with the largest that do.
   LoopAttempt try_as_asked() {
-    if (2 * shape_.radius <= result_.gap) return try_at(shape_.angle);
+    if (2 * shape_.radius <= gap_) return try_at(shape_.angle);
     LoopAttempt first{Rejection::too_steep};
     attempt([&] { first = try_at(shape_.angle); });
     if (first) return first;
-    shape_.radius = result_.gap / 2 - tol(TOL_POINT);
+    shape_.radius = gap_ / 2 - tol(TOL_POINT);
     return try_at(shape_.angle);
   }
 
   /// Goes on in the direction of the search for as long as that gives links.
   LinkDraft refine(LinkDraft best, double angle, double direction) {
-    const double gap = result_.gap;
-    double lean = std::tan(angle) * gap;
+    double lean = std::tan(angle) * gap_;
     for (int i = 0; i < most_refinements; ++i) {
-      lean += direction * refinement_share * gap;
-      const double next_angle = std::atan2(lean, gap);
+      lean += direction * refinement_share * gap_;
+      const double next_angle = std::atan2(lean, gap_);
       LoopAttempt next{Rejection::too_steep};
       attempt([&] { next = try_at(next_angle); });
       if (!next) break;
@@ -98,13 +97,14 @@ class AngleSearch {
 
   LinkRequest request_;
   Transition& shape_;
+  double gap_;  ///< from the start that was asked for
   std::optional<LoopLinkCache> cache_;
   LoopLink result_;
 };
 
 /// A tangent link may come to the second contour before its link point. Only the stub in between would then be cut.
 bool falls_short(LinkRequest request, const LoopLink& made) {
-  if (made.gap <= options()[RealOption::tolerance]) return false;
+  if (request.gap() <= options()[RealOption::tolerance]) return false;
   request.start = made.start;
   const double end_w = request.progression == Progression::outward ? made.link.from_w : made.link.to_w;
   return !reaches_link_point(request, point_on(request.to.key(), end_w));

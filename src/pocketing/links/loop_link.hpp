@@ -7,7 +7,6 @@ namespace qor::pocketing {
 
 struct LoopLink : MadeLink {
   double angle = 0;  ///< the one asked for, unless the search improved on a link or fell back on a tangent one (0)
-  double gap = 0;    ///< from the start to the second contour
 };
 
 /// Searches for an angle that gives a link, and falls back on `tangent_link`. The radius of `shape` is reduced by

@@ -31,16 +31,16 @@ Trajectory with_inner_corners_rounded(Trajectory contour) {
 
 }  // namespace
 
-bool merge_into(DistancedStack list, Trajectory added, double distance) {
+bool merge_into(FocusStack list, Trajectory added, double depth) {
   const TrailEntry trail{"NRHSFU1;"};
-  std::vector<DistancedTrajectory> entries = list.items();
+  std::vector<FocusRecord> entries = list.items();
   if (entries.empty()) fail(stack_error::no_such_record);
-  std::erase_if(entries, [added](const DistancedTrajectory& entry) { return entry.trajectory == added; });
+  std::erase_if(entries, [added](const FocusRecord& entry) { return entry.focus == added; });
 
-  for (DistancedTrajectory& entry : entries) {
-    const auto merged = common_part(entry.trajectory, added);
+  for (FocusRecord& entry : entries) {
+    const auto merged = common_part(entry.focus, added);
     if (!merged) continue;
-    entry = {.trajectory = with_inner_corners_rounded(*merged), .distance = std::min(distance, entry.distance)};
+    entry = {.focus = with_inner_corners_rounded(*merged), .depth = std::min(depth, entry.depth)};
     refill(list, entries);
     return true;
   }

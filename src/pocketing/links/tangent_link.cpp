@@ -8,11 +8,11 @@
 #include "pocketing/links/constructions.hpp"
 #include "pocketing/links/crossings.hpp"
 #include "pocketing/options/derived_values.hpp"
+#include "pocketing/trajectories/positions.hpp"
 
 namespace qor::pocketing {
 namespace {
 
-constexpr double degree = pi / 180;
 constexpr double widest_step = 5 * degree;
 
 /// The directions in which the vertices of a contour are seen.
@@ -58,6 +58,7 @@ Fan fan_for(const LinkRequest& request, double radius) {
   fan.first_step = -std::min((bearings.greatest - bearings.least) / 2, widest_step);
   if (centres) fan.shift = -sign_of(fan.turn) * radius;
 
+  // A second contour that is more than half a turn away is reached by the lines on the other side of the circle.
   const double heading = angle_of(tangent);
   const double turn_needed =
       request.runs_forwards() ? bearings.least + two_pi - heading : 3 * pi - bearings.greatest + heading;
@@ -90,10 +91,7 @@ Touch find_touch(const LinkRequest& request, const Fan& fan) {
     const Segment line = beyond_first_contour(fan.line_at(angle), request);
     leaves_circle = project(fan.centre, line).point;
     const Crossings hits = crossings_with(Element{line}, request.to);
-    if (!hits.empty()) {
-      const IntersectionRecord nearest = in_order(hits).front();
-      end = {nearest.point, nearest.w2};
-    }
+    if (!hits.empty()) end = position_of(in_order(hits).front());
     if (hits.size() == 1) break;
 
     if (hits.empty() == seeks_miss) {
@@ -103,8 +101,7 @@ Touch find_touch(const LinkRequest& request, const Fan& fan) {
     if (!(std::abs(step) > tol(TOL_ANGLE))) break;
     angle += step;
     if (std::abs(angle) > pi) {
-      const auto foot = project_on(request.to.key(), leaves_circle);
-      end = {foot.point, foot.w};
+      end = foot_on(request.to, leaves_circle);
       break;
     }
   }
@@ -129,7 +126,7 @@ LinkDraft draft_tangent_link(const LinkRequest& request, double radius) {
   request.check();
   if (radius < -tol(TOL_POINT)) fail(Error::bad_argument);
   const auto foot = project_on(request.to.key(), request.start.point);
-  if (foot.distance <= tolerance) return straight_to(request, {foot.point, foot.w});
+  if (foot.distance <= tolerance) return straight_to(request, position_of(foot));
 
   const Fan fan = fan_for(request, radius);
   const Touch touch = find_touch(request, fan);

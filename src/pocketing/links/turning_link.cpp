@@ -8,6 +8,7 @@
 #include "pocketing/links/crossings.hpp"
 #include "pocketing/links/verification.hpp"
 #include "pocketing/options/derived_values.hpp"
+#include "pocketing/trajectories/positions.hpp"
 #include "pocketing/trajectories/storage.hpp"
 
 namespace qor::pocketing {
@@ -96,18 +97,18 @@ MadeLink turning_link(TrajectoryKind kind, Trajectory from, Rotation sense, cons
   const LinkEnd second{to, end.point};
   const Turn turn = turn_of(checked(sense));
 
-  MadeLink made{{from, to, start.w, end.w}, end};
+  MadeLink made{.link = {from, to, start.w, end.w}, .start = end};
   Contour elements{Segment{start.point, end.point}};
   const Segment chord{end.point, start.point};
   if (const auto centres = find_centres(first, second, chord)) {
-    const auto foot = project_on(from.key(), centres->first);
+    const PointRecord foot = foot_on(from, centres->first);
     // The square of the distance against the plain tolerance: a slip of some hundredths does not move the start.
     const bool slips = squared_distance(start.point, foot.point) >= tol(TOL_POINT);
     made.start_moved = slips && freedom == LinkStart::may_move;
-    made.start = slips && !made.start_moved ? start : PointRecord{foot.point, foot.w};
+    made.start = slips && !made.start_moved ? start : foot;
     elements = u_turn(*centres, chord, made.start_moved ? std::optional{foot.point} : std::nullopt, turn);
   }
-  made.link.piece = store_trajectory(elements, FLAG_WALL);
+  made.link.piece = store_trajectory(elements, FLAG_PLAIN);
   verify_link(kind, made.link, results);
   return made;
 }
@@ -123,8 +124,7 @@ MadeLink link_to_link_point(Trajectory from, const PointRecord& start, Rotation 
   const PointRecord link_point = link_point_of(to);
   MadeLink made;
   if (attempt([&] { made = link_to(link_point); }) == Error::none) return made;
-  const auto foot = project_on(to.key(), start.point);
-  return link_to({foot.point, foot.w});
+  return link_to(foot_on(to, start.point));
 }
 
 }  // namespace qor::pocketing

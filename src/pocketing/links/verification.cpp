@@ -4,6 +4,7 @@
 #include "pocketing/links/bypass.hpp"
 #include "pocketing/links/collisions.hpp"
 #include "pocketing/links/leads.hpp"
+#include "pocketing/trajectories/results.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 
 namespace qor::pocketing {
@@ -11,9 +12,8 @@ namespace {
 
 void accept(Trajectory piece, TrajectoryKind kind, ResultStack results) {
   const bool is_idle = kind == TrajectoryKind::return_move || kind == TrajectoryKind::retract;
-  piece.set_flags(is_idle ? FLAG_WALL : FLAG_OPEN);
   piece.set_attribute(TrajectoryAttribute::entry_link, verified_mark);
-  results.push({piece, kind});
+  push_move(piece, kind, results, is_idle ? FLAG_PLAIN : FLAG_MARKED);
 }
 
 bool is_ordered() { return options().method() == Method::ordered_contours; }
@@ -30,9 +30,7 @@ void jump_over(const Link& link, ResultStack results) {
   push_move(retract_arc(link.from, link.from_w), TrajectoryKind::retract, results);
 
   const Trajectory ramp = restart_at(link.to, link.to_w);
-  const TrajectoryStack group = link.to.group();
-  const bool has_stack = group && group.handle() != group_mark;
-  refill(has_stack ? group : new_run_stack<TrajectoryStack>(), {ramp});
+  refill(link.to.has_group_stack() ? link.to.group() : new_run_stack<TrajectoryStack>(), {ramp});
   push_move(ramp, TrajectoryKind::approach, results);
 }
 

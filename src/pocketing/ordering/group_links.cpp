@@ -9,11 +9,13 @@
 #include "pocketing/links/loop_link.hpp"
 #include "pocketing/links/turning_link.hpp"
 #include "pocketing/options/derived_values.hpp"
+#include "pocketing/trajectories/positions.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 
 namespace qor::pocketing {
 namespace {
 
+/// A link is sharp when it leans by no more than this share of the transition angle.
 constexpr double sharp_share = 0.1F;
 
 /// Makes the link the exit of the contour that it leaves and the entry of the one that it reaches.
@@ -31,7 +33,7 @@ void hang_approach(Trajectory contour, double w, Trajectory ramp) { hang({{}, co
 /// A turn round the contour that is hung under `contour`, from beside `w`.
 Trajectory ramp_on_marked_contour(Trajectory contour, double w) {
   const Trajectory marked = marked_contour_of(contour);
-  return restart_at(marked, project_on(marked.key(), point_on(contour.key(), w)).w);
+  return restart_at(marked, foot_on(marked, point_on(contour.key(), w)).w);
 }
 
 Link turned_round(const Link& link) {
@@ -64,9 +66,9 @@ void link_lone_contour(Trajectory contour) {
   if (contour.group().handle() == group_mark) hang_under_itself(contour);
   double w = link_point_of(contour).w;
   if (!is_on_marked_contour(contour, point_on(contour.key(), w), tol(TOL_POINT))) {
-    const auto foot =
-        project_on(contour.key(), characteristic_point_on(PointEnd::focus, marked_contour_of(contour)).on_focus.point);
-    refill(contour.link_point(), {PointRecord{foot.point, foot.w}});
+    const CharacteristicPointRecord shared = characteristic_point_on(PointEnd::focus, marked_contour_of(contour));
+    const PointRecord foot = foot_on(contour, shared.on_focus.point);
+    refill(contour.link_point(), {foot});
     w = foot.w;
   }
   hang_approach(contour, w, ramp_on_marked_contour(contour, w));

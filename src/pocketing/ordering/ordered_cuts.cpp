@@ -1,12 +1,12 @@
 #include "pocketing/ordering/ordered_cuts.hpp"
 
-#include "contour_table/operations/probes.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/links/approaches.hpp"
-#include "pocketing/links/leads.hpp"
 #include "pocketing/links/verification.hpp"
 #include "pocketing/options/derived_values.hpp"
 #include "pocketing/ordering/group_links.hpp"
+#include "pocketing/trajectories/positions.hpp"
+#include "pocketing/trajectories/results.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 #include "pocketing/trajectories/storage.hpp"
 
@@ -33,8 +33,7 @@ void push_cut(TrajectoryKind kind, Trajectory contour, ResultStack results) {
   const Sense travel = direction_of(contour).rotation == options().rotation() ? Sense::forwards : Sense::backwards;
   const Trajectory cut = copy_portion(contour, entry.to_w, exit.from_w, travel);
   if (kind == TrajectoryKind::cut) cut.set_group(contour.group());
-  cut.set_flags(cut.is_grouped() ? FLAG_OPEN : FLAG_WALL);
-  results.push({cut, kind});
+  push_move(cut, kind, results, cut_flag(cut));
   verify_link(TrajectoryKind::link, exit, results);
 }
 
@@ -47,9 +46,8 @@ void cut_groups(GroupStack groups, ResultStack results) {
     const TrajectoryStack group{key_from_end(groups, i)};
     for (int k = 1; k <= group.size(); ++k) {
       const Trajectory contour = in_machining_order(group, k);
-      if (k == 1 && !(i == 1 && push_border_approach(contour, results))) {
-        push_piece(TrajectoryKind::approach, contour, results);
-      }
+      const bool entered_from_border = i == 1 && k == 1 && push_border_approach(contour, results);
+      if (k == 1 && !entered_from_border) push_piece(TrajectoryKind::approach, contour, results);
       push_piece(cut_kind(contour), contour, results);
     }
   }
@@ -59,15 +57,7 @@ bool push_border_approach(Trajectory contour, ResultStack results) {
   const TrailEntry trail{"NRHSKTP;"};
   options().require(IntOption::progression);
   const Rotation away = opposite(options().rotation());
-  const double w = exit_of(contour).from_w;
-  const PointRecord target{point_on(contour.key(), w), w};
-  const ImposedApproach approach = imposed_approach(ApproachOrigin::zero_depth_point, contour, away, {}, target);
-  if (!approach || approach.constraint != StartConstraint::imposed) return false;
-
-  approach.trajectory.reverse();
-  approach.trajectory.set_flags(FLAG_OPEN);
-  results.push({approach.trajectory, TrajectoryKind::cut});
-  return true;
+  return push_imposed_entry(contour, away, position_on(contour, exit_of(contour).from_w), results);
 }
 
 void push_piece(TrajectoryKind kind, Trajectory contour, ResultStack results) {

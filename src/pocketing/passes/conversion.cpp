@@ -1,10 +1,13 @@
 #include "pocketing/passes/conversion.hpp"
 
 #include "kernel/sides/side_editing.hpp"
+#include "pocketing/links/approaches.hpp"
+#include "pocketing/links/leads.hpp"
 #include "pocketing/links/verification.hpp"
 #include "pocketing/options/derived_values.hpp"
 #include "pocketing/passes/entries.hpp"
 #include "pocketing/passes/marking.hpp"
+#include "pocketing/trajectories/results.hpp"
 #include "pocketing/trajectories/storage.hpp"
 
 namespace qor::pocketing {
@@ -95,15 +98,13 @@ void push_machined_pass(const Pass& pass, ResultStack results) {
   const bool is_first = results.empty();
   if (is_first) push_ramp(pass.start_contour, pass.start.w, results);
   if (checked(pass.direction()) == PassDirection::reversed && trajectory.size() > 0) trajectory.reverse();
-  if (is_first) trajectory.set_flags(FLAG_OPEN);
+  if (is_first) trajectory.set_flags(FLAG_MARKED);
 
   if (pass.following() == Following::transition) {
     verify_link(TrajectoryKind::link, {pass.start_contour, pass.end_contour, pass.start.w, pass.end.w, trajectory},
                 results);
   } else {
-    const TrajectoryKind kind = cut_kind(trajectory);
-    trajectory.set_flags(pass.start_contour.is_grouped() ? FLAG_OPEN : FLAG_WALL);
-    results.push({trajectory, kind});
+    push_move(trajectory, cut_kind(trajectory), results, cut_flag(pass.start_contour));
   }
 }
 
@@ -113,9 +114,7 @@ void push_point_pass(const Pass& pass, ResultStack results) {
   if (pass.constraint() < StartConstraint::imposed) return;
   if (pass.constraint() != StartConstraint::imposed) fail(Error::bad_argument);
   if (options().start_constraint() == StartConstraint::zero_depth) {
-    const Trajectory ramp = pass.trajectory.group()[1];
-    ramp.set_flags(FLAG_WALL);
-    results.push({ramp, TrajectoryKind::approach});
+    push_move(pass.trajectory.group()[1], TrajectoryKind::approach, results);
   }
   push_approach_cut(pass.trajectory, results);
 }
@@ -132,7 +131,6 @@ Converted link_over_skipped(PassTable& table, int first, ResultStack results) {
   const bool cuts = checked(options().progression()) == Progression::outward;
   const Link link{pass.start_contour, pass.end_contour, start.w, way.end_w(), store_trajectory(way.segments())};
   verify_link(cuts ? TrajectoryKind::cut : TrajectoryKind::return_move, link, results);
-  if (cuts && results.back().kind == TrajectoryKind::cut) results.back().trajectory.set_flags(FLAG_OPEN);
   return converted;
 }
 

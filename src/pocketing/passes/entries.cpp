@@ -2,6 +2,7 @@
 
 #include "pocketing/links/approaches.hpp"
 #include "pocketing/links/leads.hpp"
+#include "pocketing/links/link_request.hpp"
 #include "pocketing/options/derived_values.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 
@@ -10,8 +11,7 @@ namespace {
 
 /// The one that stage 1 chose, or else the outermost contour.
 Trajectory ramp_contour() {
-  Trajectory chosen;
-  if (attempt([&] { chosen = Trajectory{options()[IntOption::ramp_contour]}; }) == Error::none) return chosen;
+  if (options().is_set(IntOption::ramp_contour)) return Trajectory{options()[IntOption::ramp_contour]};
   return trajectory_at(TrajectoryStack{key_at(options().stack<GroupStack>(IntOption::groups), 1)}, 1);
 }
 
@@ -28,18 +28,6 @@ int first_inward_pass(PassTable& table, int start) {
 
 }  // namespace
 
-void push_ramp(Trajectory contour, double w, ResultStack results) {
-  const Trajectory ramp = restart_at(contour, w);
-  ramp.set_flags(FLAG_WALL);
-  results.push({ramp, TrajectoryKind::approach});
-}
-
-void push_approach_cut(Trajectory way_out, ResultStack results) {
-  way_out.reverse();
-  way_out.set_flags(FLAG_OPEN);
-  results.push({way_out, TrajectoryKind::cut});
-}
-
 int enter_by_zero_depth_ramp(PassTable& table, int start, ResultStack results) {
   const TrailEntry trail{"NRHSPKN;"};
   const bool starts_cutting = table[start].is_trajectory();
@@ -51,8 +39,7 @@ int enter_by_zero_depth_ramp(PassTable& table, int start, ResultStack results) {
   const int first = starts_cutting ? start : table.after(start);
   const Pass& pass = table[first];
   const Trajectory contour = ramp_contour();
-  if (!contour.link_point()) fail(Error::bad_argument);
-  const PointRecord bottom = contour.link_point()[1];
+  const PointRecord bottom = link_point_of(contour);
   push_ramp(contour, bottom.w, results);
   if (distance(bottom.point, pass.start.point) > tol(TOL_POINT)) {
     const ImposedApproach approach =
@@ -77,9 +64,7 @@ int enter_from_start_point(PassTable& table, int start, ResultStack results) {
   if (!table[start].is_point() || options().progression() != Progression::inward) return start;
   const int first = first_inward_pass(table, start);
   const Pass& pass = table[first];
-  const ImposedApproach approach =
-      imposed_approach(ApproachOrigin::zero_depth_point, pass.end_contour, approach_sense(), {}, pass.start);
-  if (approach && approach.constraint == StartConstraint::imposed) push_approach_cut(approach.trajectory, results);
+  push_imposed_entry(pass.end_contour, approach_sense(), pass.start, results);
   return first;
 }
 

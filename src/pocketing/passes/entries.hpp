@@ -5,12 +5,6 @@
 
 namespace qor::pocketing {
 
-/// A turn round the contour that ends at `w`, on which the tool ramps down.
-void push_ramp(Trajectory contour, double w, ResultStack results);
-
-/// Turns round a way that was laid from a contour to a start point, and pushes it as a cut.
-void push_approach_cut(Trajectory way_out, ResultStack results);
-
 /// For a zero-depth point with passes chosen by the progression: a ramp on the contour about that point, and the way
 /// from there to the first pass.
 int enter_by_zero_depth_ramp(PassTable& table, int start, ResultStack results);

@@ -5,6 +5,7 @@
 #include "pocketing/ordering/attachments.hpp"
 #include "pocketing/passes/marking.hpp"
 #include "pocketing/passes/pass_trajectories.hpp"
+#include "pocketing/trajectories/positions.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 
 namespace qor::pocketing {
@@ -95,8 +96,7 @@ void lay_embedding_pass(PassTable& table) {
   pass.next_step = is_innermost ? Following::embedding : Following::transition;
   pass.branch = current.end_group();
 
-  if (!contour.link_point()) fail(Error::bad_argument);
-  const PointRecord departure = contour.link_point()[1];
+  const PointRecord departure = link_point_of(contour);
   if (current_number == 1) pass.start = departure;
   pass.end = is_innermost ? pass.start : departure;
 }
@@ -118,7 +118,7 @@ void lay_transition(PassTable& table) {
 
   const MadeLink made = transition_link(current.end_contour, current.end, target);
   pass.trajectory = made.link.piece;
-  pass.end = arrival_of(made.link);
+  pass.end = position_on(target, made.link.to_w);
   if (made.start_moved) table[current_number].end = made.start;
 }
 

@@ -1,10 +1,10 @@
 #include "pocketing/passes/pass_trajectories.hpp"
 
-#include "kernel/sides/w_parameter.hpp"
 #include "pocketing/foci/foci.hpp"
 #include "pocketing/links/loop_link.hpp"
 #include "pocketing/links/turning_link.hpp"
 #include "pocketing/options/derived_values.hpp"
+#include "pocketing/trajectories/positions.hpp"
 #include "pocketing/trajectories/storage.hpp"
 
 namespace qor::pocketing {
@@ -14,8 +14,7 @@ namespace {
 Trajectory portion_of(const Pass& pass) {
   checked(pass.following());
   if (pass.start_contour != pass.end_contour) fail(Error::bad_argument);
-  const Sense sense = checked(pass.sense()) == Rotation::counter_clockwise ? Sense::forwards : Sense::backwards;
-  const Trajectory portion = copy_portion(pass.start_contour, pass.start.w, pass.end.w, sense);
+  const Trajectory portion = copy_portion(pass.start_contour, pass.start.w, pass.end.w, travel_for(pass.sense()));
   const auto origin = new_run_stack<TrajectoryStack>();
   origin.push(pass.start_contour);
   portion.set_group(origin);
@@ -45,7 +44,5 @@ MadeLink transition_link(Trajectory from, const PointRecord& start, Trajectory t
   if (direction != direction_of(to).rotation) return link_to_link_point(from, start, sense, to, LinkStart::may_move);
   return best_loop_link({from, start, to, direction == Rotation::clockwise ? opposite(sense) : sense});
 }
-
-PointRecord arrival_of(const Link& link) { return {point_at(link.to.elements(), link.to_w), link.to_w}; }
 
 }  // namespace qor::pocketing

@@ -12,7 +12,4 @@ void build_cut_trajectories(PassTable& table);
 /// A loop link between contours of the same direction, else one that turns the tool round.
 MadeLink transition_link(Trajectory from, const PointRecord& start, Trajectory to);
 
-/// Where the link comes onto its second contour.
-PointRecord arrival_of(const Link& link);
-
 }  // namespace qor::pocketing

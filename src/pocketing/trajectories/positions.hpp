@@ -12,5 +12,11 @@ inline PointRecord position_of(const contour_table::ContourFoot& foot) { return 
 inline PointRecord position_of(const IntersectionRecord& crossing) { return {crossing.point, crossing.w2}; }
 
 inline PointRecord foot_on(Trajectory contour, Point p) { return position_of(project_on(contour.key(), p)); }
+inline PointRecord position_on(Trajectory contour, double w) { return {point_on(contour.key(), w), w}; }
+
+/// How a stored contour is travelled to go round in this sense. Fails with 256 for a code that is no sense.
+inline Sense travel_for(Rotation sense) {
+  return checked(sense) == Rotation::counter_clockwise ? Sense::forwards : Sense::backwards;
+}
 
 }  // namespace qor::pocketing

@@ -36,6 +36,7 @@ int32_t key_from_end(RawStack stack, int i);
 TrajectoryStack finish_contours();
 /// The boundary, then the islands.
 inline TrajectoryStack native_contours() { return options().stack<TrajectoryStack>(IntOption::native_contours); }
+inline Trajectory pocket_boundary() { return native_contours()[1]; }
 
 /// The group that encloses `members`; none for an empty group. Fails with 256 when `groups` does not list it.
 TrajectoryStack enclosing_group(GroupStack groups, TrajectoryStack members);

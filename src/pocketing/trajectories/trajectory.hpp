@@ -34,8 +34,10 @@ constexpr bool is_boundary_copy(HsmKind kind) {
 /// The flag of an element, which is its `Element::attribute`.
 enum ElementFlag : int32_t {
   FLAG_UNSET = 0,
-  FLAG_WALL = 1,  ///< on the pocket's contours: the tool must not cross it
-  FLAG_OPEN = 2,  ///< on the pocket's contours: the tool may cross it
+  FLAG_WALL = 1,    ///< on the pocket's contours: the tool must not cross it
+  FLAG_OPEN = 2,    ///< on the pocket's contours: the tool may cross it
+  FLAG_PLAIN = 1,   ///< in a result: leads, ramps, returns, finishes and most cuts
+  FLAG_MARKED = 2,  ///< in a result: links, the way from a start point, and the cuts of contours with a `group`
 };
 
 enum class TrajectoryAttribute : int32_t {
