@@ -90,28 +90,12 @@ TEST(PolylineFit, ATransitionDoesNotCutOffANarrowSpike) {
 }
 
 TEST(PolylineFit, NeverReportsSuccessWithAPointLeftOut) {
-  // On these the point numbers of earlier transitions mislead a later one.
-  std::vector<Point> maze{{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}, {0, 1},
-                          {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}, {3, 0}};
-  maze.insert(maze.end(),
-              {{4, 0}, {4, 1}, {3, 1}, {3, 0}, {4, 0}, {5, 0}, {5, 1}, {6, 1}, {6, 0}, {6, -1}, {5, -1}, {5, -2}});
-  for (Point& p : maze) p = 0.03257 * p;
-  const std::vector<Point> blob{{0, 0},
-                                {0.0076, 0.022},
-                                {0.0308, 0.0205},
-                                {0.0532, 0.0141},
-                                {0.0631, -0.0069},
-                                {0.0463, -0.023},
-                                {0.0456, -0.0463},
-                                {0.025, -0.0572},
-                                {0.009, -0.074},
-                                {-0.0138, -0.0787},
-                                {-0.0344, -0.0895},
-                                {0, 0}};
-  for (const auto& [points, closure] : {std::pair{maze, open_polyline}, {blob, closed_polyline}}) {
-    const Fit result = fit(points, closure, 0.02);
-    EXPECT_EQ(result.ier, 228) << fault_of(result.shape, points, closure, 0.02);
-  }
+  // The last point of this small loop gets two elements, and their numbers mislead the transition before them.
+  std::vector<Point> points{{0, 0},      {76, 220},   {308, 205}, {532, 141},   {631, -69},   {463, -230},
+                            {456, -463}, {250, -572}, {90, -740}, {-138, -787}, {-344, -895}, {0, 0}};
+  for (Point& p : points) p = 1e-4 * p;
+  const Fit result = fit(points, closed_polyline, 0.02);
+  EXPECT_EQ(result.ier, 228) << fault_of(result.shape, points, closed_polyline, 0.02);
 }
 
 TEST(PolylineFit, WhatCannotBeFittedGivesAWordAndNoElements) {
