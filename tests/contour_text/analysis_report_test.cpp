@@ -110,6 +110,19 @@ TEST(AnalysisReport, PointsOutCuspsTinyElementsAndUnboundedBranches) {
   EXPECT_THAT(lines, testing::IsSupersetOf({" NRTANS/   DISCRETISATION INFINIE AU PREMIER BOUT",
                                             "REBROUSSEMENT DETECTE", "ELEMENT  2 DEGENERE ( 0.0625) UM"}));
   EXPECT_THAT(those_with("(BRANCHE INFINIE)", lines), SizeIs(1));
+
+  const struct {
+    Shape shape;
+    std::string description;
+    int marked_elements;
+  } cases[] = {{polyline({{0, 1}, {0, 0}, {1e5, 0}}), "DISCRETISATION INFINIE AU DERNIER BOUT", 1},
+               {polyline({{0, 1e5}, {0, 0}, {1e5, 0}}), "DISCRETISATION INFINIE AU DEUX BOUTS", 2},
+               {polyline({{-1e5, 0}, {1e5, 0}}), "SEGMENT INFINI", 0}};
+  for (const auto& c : cases) {
+    const Lines report = analyse(c.shape, {0, 1});
+    EXPECT_THAT(report, Contains(" NRTANS/   " + c.description));
+    EXPECT_THAT(those_with("(BRANCHE INFINIE)", report), SizeIs(c.marked_elements)) << c.description;
+  }
 }
 
 TEST(AnalysisReport, GivesUpEachKindOfAlertAfterAThousand) {

@@ -156,7 +156,8 @@ TEST(FitLinking, APlanIsCarriedOutRoundTheStart) {
 }
 
 TEST(FitLinking, TransitionsMayNotOverlap) {
-  for (const auto& [from, to, ier] : {std::tuple{1.75, 3.5, 4}, {2.25, 3.5, 2}, {1.25, 2.75, 1}}) {
+  for (const auto& [from, to, ier] :
+       {std::tuple{1.75, 3.5, 4}, {2.25, 3.5, 2}, {1.25, 2.75, 1}, {4.5, 1.75, 2}, {4.5, 1.25, 0}}) {
     PlannedSquare plan;
     ASSERT_EQ(plan.cut(1.5, 2.5), 0);
     EXPECT_EQ(plan.cut(from, to), ier) << from << " to " << to;

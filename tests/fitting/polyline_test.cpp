@@ -73,6 +73,12 @@ TEST(PolylineFit, StairStepsAreMergedUpToTwiceTheirDistance) {
   EXPECT_THAT(fit(points, closed_polyline, 0.01, 0.11).shape, Follows(polygon({{0, 0}, {10, 0.2}, {9, 5}, {1, 6}})));
 }
 
+TEST(PolylineFit, AStairMayNotMoveAnEndOfAnOpenPolyline) {
+  const std::vector<Point> points{{5, 0}, {5, 0.2}, {10, 0.3}, {9, 5}, {1, 6}, {0, -1}};
+  EXPECT_EQ(fit(points, open_polyline, 0.01, 0.09).ier, 0);
+  EXPECT_EQ(fit(points, open_polyline, 0.01, 0.11).ier, 228);
+}
+
 TEST(PolylineFit, OneCornerInAStringThatIsOtherwiseStraight) {
   const Shape drop = Pen({0, 0}).line_to({2000, 0}).arc_around({2000, -2000}, -1.5 * pi).close();
   const std::vector<Point> points = points_along(drop, 5);

@@ -1,5 +1,6 @@
 // The stages from the points to the first contour, called one by one.
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "contour_table/stored.hpp"
@@ -73,6 +74,36 @@ TEST(FitStages, APointSetIsLaidOutReadAndFitted) {
   EXPECT_EQ(read(), 202);
   set.set_word(2, 0, 0);
   EXPECT_EQ(read(), 206);
+}
+
+TEST(FitStages, APointMayBringItsTangentsButNoAttributes) {
+  const auto word = [](auto low, auto high) { return std::bit_cast<double>(std::array{low, high}); };
+  const auto fit_with = [&](double descriptor, double optional_word, FittedSide& side) {
+    // The middle of the first side of a square has the optional word.
+    std::vector<double> set{0, word(1, 0), word(1, 1), word(1, 1), 0};
+    for (const Point p : points_along(square(2), 1)) {
+      const bool has_word = p == Point{1, 0};
+      set.insert(set.end(), {has_word ? descriptor : 0, p.x, p.y});
+      if (has_word) set.push_back(optional_word);
+    }
+    const auto length = static_cast<int32_t>(set.size());
+    set[0] = word(1, length);
+    set[4] = word(9, length - 3);
+    return side.call_with(nrtlis, nullptr, 1, set.data(), nullptr, nullptr, std::array{0.01, 0.0}.data(),
+                          std::array{0, 0, 0, 0, 0, 1}.data());
+  };
+  const struct {
+    double descriptor, optional_word;
+    int32_t ier, elements;
+  } cases[] = {{word(3, 0), word(0.0F, 0.0F), 0, 4},
+               {word(3, 0), word(0.0F, 0.5F), 0, 5},
+               {word(0, 1), word(1, 1), 235, 0},
+               {word(0, 1), word(1, 0), 237, 0}};
+  for (const auto& c : cases) {
+    FittedSide side;
+    EXPECT_EQ(fit_with(c.descriptor, c.optional_word, side), c.ier);
+    EXPECT_EQ(side.n, c.elements);
+  }
 }
 
 TEST(FitStages, AStairPairBecomesItsMiddleUnlessItHasATangent) {
