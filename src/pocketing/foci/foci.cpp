@@ -44,7 +44,7 @@ void move_foci(StackEnd end, FocusStack foci, TrajectoryStack keys) {
   require_records(foci, wide_record);
   const std::vector<Trajectory> listed = keys.items();
   std::vector<FocusRecord> records = foci.items();
-  std::ranges::stable_partition(records, [&](const FocusRecord& record) {
+  std::stable_partition(records.begin(), records.end(), [&](const FocusRecord& record) {
     const bool is_listed = std::ranges::find(listed, record.focus) != listed.end();
     return is_listed == (end == StackEnd::front);
   });

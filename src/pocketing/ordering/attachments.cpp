@@ -32,7 +32,7 @@ void sort_as_met(std::vector<AttachmentEntry>& entries, double from_w, Rotation 
   const bool forwards = sense == Rotation::counter_clockwise;
   std::ranges::stable_sort(entries, {}, [](const AttachmentEntry& entry) { return entry.at.w; });
   if (!forwards) std::ranges::reverse(entries);
-  std::ranges::stable_partition(entries, [&](const AttachmentEntry& entry) {
+  std::stable_partition(entries.begin(), entries.end(), [&](const AttachmentEntry& entry) {
     return forwards ? entry.at.w >= from_w + w_epsilon : entry.at.w <= from_w - w_epsilon;
   });
 }
@@ -80,7 +80,7 @@ void order_attachments(const PointRecord& position, double reach, AttachmentStac
   for (int k = 1, total = attachments.counts().total; k <= total; ++k) entries.push_back(attachments[k]);
   sort_as_met(entries, position.w, checked(machining_sense()));
   if (!entries.empty() && squared_distance(position.point, entries.front().at.point) <= squared(reach)) {
-    std::ranges::rotate(entries, entries.begin() + 1);
+    std::rotate(entries.begin(), entries.begin() + 1, entries.end());
   }
 
   refill(markers_of(attachments), {Marker{answer_code(true)}});
