@@ -154,6 +154,12 @@ TEST_F(Approaches, AreMadeOnlyForAnImposedPoint) {
   EXPECT_THAT(approach(1, inner, {50, 10, 1.5}), Joins({50, 10}, {50, 5}));
   approach(1, inner, {30, 50, 3.75});
   EXPECT_EQ(made, no) << "the way would cross the contour";
+
+  set_trajectory_attribute(inner, 1009, 1);
+  set_integer(35, 3);
+  set_point(67, {50, 15});
+  EXPECT_THAT(approach(1, inner, {50, 10, 1.5}), Joins({50, 10}, {50, 15}));
+  EXPECT_EQ(constraint, 3);
   approach(4, inner, {50, 10, 1.5});
   EXPECT_EQ(ier, 256);
 }

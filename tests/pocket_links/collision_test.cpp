@@ -158,7 +158,7 @@ TEST_F(Linking, BypassesThatAlternateBetweenTwoIslandsEndInAnError) {
 }
 
 TEST_F(Linking, MergeReplacesTheFirstTrajectoryThatIsMet) {
-  const auto record = [](int32_t trajectory) { return std::bit_cast<double>(IntPair{trajectory, 0}); };
+  const auto record = [](int32_t trajectory) { return as_real({trajectory, 0}); };
   const int32_t added = store_shape(square(10, {5, 5})), far = store_shape(square(10, {50, 0}));
   const int32_t first = store_shape(square(10)), later = store_shape(square(10, {10, 10}));
   IntPair outcome;

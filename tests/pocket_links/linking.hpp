@@ -18,6 +18,9 @@ inline constexpr int32_t yes = 1, no = 2;
 using Position = std::array<double, 3>;
 inline Point point_of(const Position& position) { return {position[0], position[1]}; }
 
+/// A record of two integers, for a stack that holds reals too.
+inline double as_real(IntPair pair) { return std::bit_cast<double>(pair); }
+
 /// What a link stack says.
 struct LinkRecords {
   IntPair contours;
@@ -86,8 +89,7 @@ class Linking : public testing::Test {
   static int32_t path(const std::vector<Point>& points) { return store_shape(polyline(points)); }
 
   static int32_t link_stack(IntPair contours, double from_w, double to_w, int32_t piece) {
-    const auto real = [](IntPair pair) { return std::bit_cast<double>(pair); };
-    return run_stack<double>({real(contours), from_w, to_w, real({piece, 0})});
+    return run_stack<double>({as_real(contours), from_w, to_w, as_real({piece, 0})});
   }
 
   std::vector<Move> moves() const { return moves_of(results.handle); }

@@ -93,6 +93,17 @@ TEST_F(LoopLinks, BadArgumentsLeaveNoLink) {
   EXPECT_NE(ier, 0);
 }
 
+TEST_F(LoopLinks, AStartTooCloseToACornerMovesToWhereTheArcTouches) {
+  start = {0.5, 0, 1.005};
+  const Outcome out = lay(nrhugob, 1.001, degrees(10), contour(rectangle(92, 52, {4, 4}), 1.02));
+  ASSERT_EQ(ier, 0);
+  EXPECT_EQ(out.moved, yes);
+  EXPECT_THAT(out.start, testing::Pointwise(testing::DoubleNear(1e-3), Position{1, 0, 1.01}));
+  EXPECT_EQ(out.link.from_w, out.start[2]);
+  EXPECT_THAT(start_of(out.link.shape()), NearPoint({1, 0}, 1e-3));
+  EXPECT_THAT(first_tangent(out.link.shape()), NearPoint({1, 0}, 1e-3));
+}
+
 TEST_F(LoopLinks, TheGapIsGivenWhenNothingFits) {
   least_length = 50;
   const Outcome out = lay(nrhugob, 1, degrees(30), inner);

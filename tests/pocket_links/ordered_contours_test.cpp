@@ -58,6 +58,23 @@ TEST_F(OrderedContours, ALoneContourIsRampedCutAndLeft) {
   EXPECT_THAT(path[1].shape, NearShape(path[0].shape));
 }
 
+TEST_F(OrderedContours, ALoneContourIsEnteredWhereItRunsAlongTheContourOfItsRamp) {
+  const int32_t lone = level(8), marked = store_shape(rectangle(20, 10, {70, 8}), 4);
+  const int32_t group = run_stack<int32_t>({lone});
+  set_trajectory_attribute(lone, 1006, run_stack<int32_t>({marked}));
+  const int32_t points = publish_stack(13, 8);
+  int32_t count = 0;
+  for (const double record : {as_real({1, marked}), as_real({0, 1}), 80.0, 0.0, 1.8, 80.0, 8.0, 1.5}) {
+    require_success(guspus(&points, &record, &count, &ier), "guspus");
+  }
+  nrhsflx(in(1), &group, &ier);
+  ASSERT_EQ(ier, 0);
+  nrhskot(in(ordered(group)), &results.handle, &ier);
+  ASSERT_THAT(kinds_of(moves()), ElementsAre(MOVE_APPROACH, MOVE_CUT, MOVE_RETRACT));
+  EXPECT_THAT(moves()[0].shape, AllOf(Joins({80, 8}, {80, 8}), HasLength(60)));
+  EXPECT_THAT(moves()[1].shape, AllOf(Joins({80, 8}, {80, 8}), HasLength(256)));
+}
+
 TEST_F(OrderedContours, ASharpLinkHasItsWholeGroupLinkedTheDirectWay) {
   const int32_t speck = contour(circle(0.5, {50, 8}), 2.5);
   const std::vector<Move> path = machine({level(0), level(4), speck});

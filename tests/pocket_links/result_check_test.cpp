@@ -29,6 +29,13 @@ TEST_F(ResultCheck, ListsKindsAndLengths) {
   EXPECT_THAT(text, ContainsRegex("LONGUEUR TOTALE = +288.000[45]"));
 }
 
+TEST_F(ResultCheck, DumpsATrajectoryOrAStackOfThemWithoutProbing) {
+  const std::string text = check(2, from_island);
+  EXPECT_EQ(ier, 0);
+  EXPECT_THAT(text, AllOf(HasSubstr("POCKET"), Not(HasSubstr("NRHSVEN"))));
+  EXPECT_EQ(check(1, run_stack<IntPair>({{from_island, 2}, {from_island, 2}})), text + text);
+}
+
 TEST_F(ResultCheck, OnlyTheFirstTrajectoryMayCollide) {
   EXPECT_THAT(check({{from_outside, 2}}), HasSubstr("TRAVERSE BOUNDARY"));
   EXPECT_THAT(check({{from_island, 5}}), HasSubstr("TRAVERSE ILOT"));
@@ -57,7 +64,7 @@ TEST_F(ResultCheck, ProbesTheStartsOfElements) {
 }
 
 TEST_F(ResultCheck, ListsFociAndTellsTheNegligibleOnes) {
-  const auto record = [](int32_t trajectory) { return std::bit_cast<double>(IntPair{trajectory, 0}); };
+  const auto record = [](int32_t trajectory) { return as_real({trajectory, 0}); };
   const int32_t first = store_shape(square(5)), near = store_shape(square(5, {5.5, 0}));
   const int32_t far = store_shape(square(5, {20, 0})), tiny = store_shape(square(0.007, {50, 0}));
   const CallerStack<double> foci{record(first), 12, record(far), 16};

@@ -71,6 +71,19 @@ TEST_F(TurningLinks, WithoutRoomForArcsAreOneSegment) {
   EXPECT_THAT(lay({45, 0, 1.45}, {50, 0.1, 4.5}), NearShape(polyline({{45, 0}, {50, 0.1}}))) << "misses the centres";
 }
 
+TEST_F(Linking, ATurningLinkGoesToTheFootWhenTheLinkPointIsWalledOff) {
+  give_pocket(rectangle(100, 60), {rectangle(4, 30, {48, 2}), rectangle(6, 30, {47, 28})});
+  set_integer(38, 1);
+  const int32_t to = contour(rectangle(92, 52, {4, 4}), 2.5);
+  int32_t stack = 0, moved = 0;
+  Position used{};
+  nrhugrb(Position{0, 30, 4.5}.data(), in(level(0)), in(2), &to, &stack, &moved, used.data(), &ier);
+  ASSERT_EQ(ier, 0);
+  const LinkRecords link = LinkRecords::take(stack);
+  EXPECT_THAT(link.shape(), Joins({0, 30}, {4, 30}));
+  EXPECT_NEAR(link.to_w, 4.5, 1e-9);
+}
+
 class Transitions : public Linking {
  protected:
   Transitions() { give_pocket(rectangle(100, 60), {circle(2, {30, 10})}); }

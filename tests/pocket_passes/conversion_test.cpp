@@ -85,14 +85,29 @@ TEST_F(Conversion, OnlyAReversedPointPassWithAnImposedPointIsCut) {
   EXPECT_THAT(moves()[0].shape, NearShape(polyline({{40, 20}, {30, 4}})));
 }
 
+TEST_F(Conversion, TheWayFromAZeroDepthPointFollowsTheRampThatHangsUnderIt) {
+  const int32_t way_out = store_shape(polyline({{30, 4}, {40, 20}})), ramp = level(20);
+  const CallerStack<int32_t> hung{ramp};
+  set_trajectory_attribute(way_out, 1006, hung.handle);
+  set_integer(42, 3);
+  const int32_t pass = table.add({{KIND, 4}, {TRAJECTORY, way_out}, {DIRECTION, 1}, {CONSTRAINT, 2}});
+  ASSERT_EQ(error_of(nrhspk2, &pass, &results.handle), 0);
+  EXPECT_THAT(results.records(), ElementsAre(IntPair{ramp, MOVE_APPROACH}, IntPair{way_out, MOVE_CUT}));
+}
+
 TEST_F(Conversion, AZeroDepthRampIsJoinedToTheFirstCut) {
   const int32_t outer = level(0), inner = level(4);
   group({outer, inner});
   prepare();
   set_integer(42, 3);
   set_integer(39, 2);
-  set_integer(45, inner);
   int32_t first = 0;
+  const CallerStack<IntPair> by_default;
+  ASSERT_EQ(error_of(nrhspkn, in(2), &by_default.handle, &first), 0);
+  EXPECT_THAT(shapes_of_kind(moves_of(by_default.handle), MOVE_APPROACH),
+              ElementsAre(Follows(trajectory_shape(outer))));
+
+  set_integer(45, inner);
   ASSERT_EQ(error_of(nrhspkn, in(2), &results.handle, &first), 0);
   ASSERT_THAT(kinds_of(moves()), ElementsAre(MOVE_APPROACH, MOVE_CUT));
   EXPECT_THAT(moves()[0].shape, Follows(trajectory_shape(inner)));

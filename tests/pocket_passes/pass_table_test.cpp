@@ -111,6 +111,12 @@ TEST(PassDump, DescribesEachPass) {
                           "NRHSDBP :    CONTOUR DEPART -4", HasSubstr("PT DEPART 1"), HasSubstr("PT ARRIVEE 3"),
                           "NRHSDBP :    TRAJET ASSOCIE = -9", rule));
 
+  table.add({{KIND, 3}, {ORIENTATION, 1}, {FOLLOWING, 3}, {REVERSIBLE, 1}, {ROLE, 1}, {SOURCE, 2}}, {3, 4}, {1, 2});
+  table.add({{KIND, 4}});
+  EXPECT_THAT(dump(), testing::IsSupersetOf({"NRHSDBP :  3 EST UN TRAJET", "NRHSDBP : ORIENTE OUTWARD",
+                                             "NRHSDBP :    DE TRANSITION", "NRHSDBP :    -> TRAJET MIROIR",
+                                             "NRHSDBP :    PARCOURS SOURCE  2", "NRHSDBP :  4 EST NEXT PASS POINT"}));
+
   table.add({{KIND, 3}, {ORIENTATION, 7}});
   EXPECT_EQ(dump(228).back(), "NRHSDBP : ORIENATION INCONNUE= 7");
 }
