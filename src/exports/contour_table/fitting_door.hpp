@@ -64,8 +64,9 @@ inline Sense step_sense(const int32_t* step, std::string_view routine) {
 /// One of a caller's parallel arrays, and the member of the core's rows that it stands for.
 template <class Row, class Member, class Value>
 struct Column {
-  static_assert(std::is_trivially_copyable_v<Member> && sizeof(Member) % sizeof(Value) == 0);
-  static constexpr int width = sizeof(Member) / (sizeof(Value));
+  static constexpr std::size_t value_size = sizeof(Value);
+  static_assert(std::is_trivially_copyable_v<Member> && sizeof(Member) % value_size == 0);
+  static constexpr int width = sizeof(Member) / value_size;
 
   Member Row::*member;
   Value* values;
