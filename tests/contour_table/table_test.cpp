@@ -173,11 +173,133 @@ TEST_F(Table, RingsLinkTheRowsOfAPlane) {
   }
 }
 
+TEST_F(Table, PlaneZeroIsFoundOnANewTableToo) {
+  int32_t row = 0, flag = 0;
+  for (int round = 0; round < 2; ++round) {
+    store(square(1), 4, 0);
+    store(square(2), 5, 0);
+    EXPECT_EQ(call(nrtrip, 0, &row), 0);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(row_of(5, 0), 2);
+    EXPECT_EQ(call(nrtric, 2, &row, &flag), 0);
+    EXPECT_EQ(std::pair(row, flag), std::pair(1, 0));
+    EXPECT_EQ(stored(4, 0), square(1));
+    TearDown();
+    SetUp();
+  }
+  store(square(1), 4, 7);
+  EXPECT_EQ(call(nrtrip, 0, &row), 2);
+}
+
 TEST_F(Table, TheCursorDecidesBetweenRowsOfOneNumber) {
   for (const int32_t number : {5, 1, 5, 2, 3, 5, 4}) store(square(1), number);
   for (const auto& [cursor, found] : {std::pair{7, 1}, {5, 6}, {6, 6}, {1, 1}, {4, 3}}) {
     call(nrtcmj, cursor);
     EXPECT_EQ(row_of(5), found) << "from row " << cursor;
+  }
+}
+
+/// The rings as a caller sees them: each row is linked to the next row of its plane and generation, one cursor serves
+/// every ring, and a lookup checks the row after the cursor, then the cursor's own, then walks the ring from its first
+/// row, which it compares last. Only a cursor in the ring that is searched is heeded.
+class RingWalk {
+ public:
+  void add(int32_t in_plane, int32_t number) {
+    rows_.push_back({in_plane, number, generation_});
+    remembered_ = in_plane;
+    cursor_ = static_cast<int>(rows_.size());
+  }
+  void set_generation(int32_t generation) {
+    generation_ = generation;
+    remembered_.reset();
+  }
+  void move_cursor(int row) { cursor_ = row; }
+
+  /// The row, or minus the error word.
+  int find(int32_t in_plane, int32_t number) {
+    if (!enter(in_plane)) return -2;
+    const int first = first_of(in_plane, generation_);
+    const bool cursor_is_here = rows_[cursor_ - 1].plane == in_plane && rows_[cursor_ - 1].generation == generation_;
+    if (cursor_is_here && number_of(link(cursor_)) == number) return cursor_ = link(cursor_);
+    if (cursor_is_here && number_of(cursor_) == number) return cursor_;
+    int row = first;
+    do {
+      row = cursor_ = link(row);
+      if (number_of(row) == number) return row;
+    } while (row != first);
+    return -3;
+  }
+
+  /// The next row of the ring, as nrtric gives it.
+  int next(int row) {
+    if (!enter(rows_[row - 1].plane)) return -2;
+    return cursor_ = link(row);
+  }
+
+ private:
+  struct Row {
+    int32_t plane, number, generation;
+  };
+
+  /// The first row of a plane is remembered; finding another one moves the cursor to it.
+  bool enter(int32_t in_plane) {
+    if (remembered_ == in_plane) return true;
+    const int first = first_of(in_plane, generation_);
+    if (first == 0) return false;
+    remembered_ = in_plane;
+    cursor_ = first;
+    return true;
+  }
+  int first_of(int32_t in_plane, int32_t generation) const {
+    for (int row = 1; row <= std::ssize(rows_); ++row) {
+      if (rows_[row - 1].plane == in_plane && rows_[row - 1].generation == generation) return row;
+    }
+    return 0;
+  }
+  int link(int row) const {
+    const Row& of = rows_[row - 1];
+    for (int next = row + 1; next <= std::ssize(rows_); ++next) {
+      if (rows_[next - 1].plane == of.plane && rows_[next - 1].generation == of.generation) return next;
+    }
+    return first_of(of.plane, of.generation);
+  }
+  int32_t number_of(int row) const { return rows_[row - 1].number; }
+
+  std::vector<Row> rows_;
+  int32_t generation_ = 1;
+  std::optional<int32_t> remembered_;
+  int cursor_ = 0;
+};
+
+TEST_F(Table, LookupsAgreeWithAWalkAlongTheRing) {
+  Random random{5};
+  RingWalk walk;
+  int32_t generation = 1;
+  for (int step = 0; step < 4000; ++step) {
+    SCOPED_TRACE(step);
+    const int32_t in_plane = random.integer(0, 3);
+    const int32_t number = random.integer(1, 12);
+    const double what = random.real(0, 1);
+    if (what < 0.15 || step == 0) {
+      store(square(1), number, in_plane);
+      walk.add(in_plane, number);
+    } else if (what < 0.25) {
+      const int row = random.integer(1, row_count());
+      int32_t next = 0, at_end = 0;
+      const int32_t ier = call(nrtric, row, &next, &at_end);
+      ASSERT_EQ(ier == 0 ? next : -ier, walk.next(row)) << "after row " << row;
+    } else if (what < 0.35) {
+      const int row = random.integer(1, row_count());
+      ASSERT_EQ(call(nrtcmj, row), 0);
+      walk.move_cursor(row);
+    } else if (what < 0.37) {
+      int32_t former = 0;
+      generation = generation == 1 ? 2 : 1;
+      call(nrtmbas, generation, &former);
+      walk.set_generation(generation);
+    } else {
+      ASSERT_EQ(row_of(number, in_plane), walk.find(in_plane, number)) << "plane " << in_plane << " number " << number;
+    }
   }
 }
 

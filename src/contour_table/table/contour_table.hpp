@@ -176,6 +176,7 @@ class ContourTable {
   std::map<std::pair<int32_t, int32_t>, Ring> rings_;  // by generation and plane
   int32_t remembered_plane_ = 0;
   Ring* remembered_ring_ = nullptr;
+  const Ring* cursor_ring_ = nullptr;  // the ring whose cursor was moved last: lookups elsewhere do not heed theirs
 
   // What one shared element column would hold and reserve: the trace of a compaction tells the gain against it.
   int64_t element_total_ = 0;

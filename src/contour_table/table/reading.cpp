@@ -17,13 +17,16 @@ Ring& ContourTable::enter_plane(int32_t plane) {
   remembered_plane_ = plane;
   remembered_ring_ = &found->second;
   remembered_ring_->move_cursor(0);
+  cursor_ring_ = remembered_ring_;
   return *remembered_ring_;
 }
 
 int ContourTable::find(ContourKey key) {
   const TrailEntry trail{"NRTRIN  "};
   require_keys();
-  const int row = enter_plane(key.plane).find(key.number);
+  Ring& ring = enter_plane(key.plane);
+  const int row = ring.find(key.number, &ring == cursor_ring_);
+  cursor_ring_ = &ring;
   if (row == 0) fail(table_error::no_such_number);
   return row;
 }
@@ -40,7 +43,9 @@ void ContourTable::move_cursor(int row) {
   const TrailEntry trail{"NRTCMJ  "};
   require_row(row, current_);
   require_keys();
-  ring_of(row_at(row)).move_cursor(row_at(row).place_in_ring);
+  Ring& ring = ring_of(row_at(row));
+  ring.move_cursor(row_at(row).place_in_ring);
+  cursor_ring_ = &ring;
 }
 
 RingNeighbour ContourTable::next_row(int row) {

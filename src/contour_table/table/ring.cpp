@@ -29,19 +29,22 @@ void Ring::exchange_numbers(int first_place, int second_place) {
   cursor_ = second_place;
 }
 
-int Ring::find(int32_t number) {
+int Ring::find(int32_t number, bool cursor_is_here) {
   const NumberIndex::Entry& entry = index_[number];
-  if (entry.row == 0) return 0;
-  if (entry.place == ambiguous) return row_at(cursor_ = walk_to(number));
+  if (entry.row == 0) {
+    cursor_ = 0;
+    return 0;
+  }
+  if (entry.place == ambiguous) return row_at(cursor_ = walk_to(number, cursor_is_here));
   cursor_ = entry.place;
   return entry.row;
 }
 
 // Among rows of one number, the one after the cursor is preferred, then the cursor's own; the first of the ring comes
 // last.
-int Ring::walk_to(int32_t number) const {
-  if (members_[after(cursor_)].number == number) return after(cursor_);
-  if (members_[cursor_].number == number) return cursor_;
+int Ring::walk_to(int32_t number, bool cursor_is_here) const {
+  if (cursor_is_here && members_[after(cursor_)].number == number) return after(cursor_);
+  if (cursor_is_here && members_[cursor_].number == number) return cursor_;
   int place = after(0);
   while (place != 0 && members_[place].number != number) place = after(place);
   return place;

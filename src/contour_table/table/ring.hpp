@@ -22,8 +22,9 @@ class Ring {
 
   void move_cursor(int place) { cursor_ = place; }
 
-  /// The row of contour `number`, or 0. The cursor moves to it.
-  int find(int32_t number);
+  /// The row of contour `number`, or 0. The cursor moves to it, or to the first row when there is none. A cursor that
+  /// lies in another ring does not take part.
+  int find(int32_t number, bool cursor_is_here);
 
  private:
   struct Member {
@@ -34,7 +35,7 @@ class Ring {
   /// In the place of a member's, for a number that was given more than once.
   static constexpr int ambiguous = -1;
 
-  int walk_to(int32_t number) const;
+  int walk_to(int32_t number, bool cursor_is_here) const;
 
   std::vector<Member> members_;
   NumberIndex index_;

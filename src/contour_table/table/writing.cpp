@@ -96,6 +96,7 @@ void ContourTable::link_current_row() {
   Row& row = current_row();
   Ring& ring = ring_of(row);
   row.place_in_ring = ring.append(current_, row.key.number);
+  cursor_ring_ = &ring;
   states_[RowStep::ring_link] = written;
   if (row.generation == generation_) enter_plane(row.key.plane).move_cursor(row.place_in_ring);
 }
@@ -177,6 +178,7 @@ void ContourTable::discard_open_row() noexcept {
   const Row& row = rows_.back();
   if (states_.are_written(RowStep::ring_link)) ring_of(row).remove_last();
   remembered_ring_ = nullptr;
+  cursor_ring_ = nullptr;
   element_total_ -= row.elements.size();
   rows_.pop_back();
   user_integers_.resize(rows_.size() * user_integer_count_);
