@@ -82,8 +82,9 @@ QOR_API void nrhskr0(const int32_t* contour, const int32_t* inner, const double*
 /** Stores the pocket: a closed boundary, then its closed islands, with `counts` elements each. They are the limits of
  * the tool's centre and are cut themselves: a real 100 x 60 pocket for a tool of 10 is given as 90 x 50. The boundary
  * is turned counter-clockwise and the islands clockwise, in the caller's arrays too. Publishes integer option 10.
- * No contour may cross another, and no island lie outside the boundary; this is not checked.
- * IER: 228 an open or empty contour, or integer option 4 or real option 38 unset; 31 a contour has no orientation;
+ * Islands should not cross each other; this is not checked.
+ * IER: 228 an open or empty contour, an island that reaches outside the boundary or leaves no room inside it, or
+ * integer option 4 or real option 38 unset; 31 a contour has no orientation;
  * 142 that contour is the only one and has two elements. */
 QOR_API void nrhsgei(const int32_t* contour_count, const int32_t* counts, double* tmat, int32_t* icer, int32_t* ier);
 /** The same with an ITYP of 0 on a wall and 1 where the tool may cross, else 228. Of `total_count` contours, those

@@ -326,9 +326,11 @@ TEST_F(Bridging, OnAPresetLevelKeepsAZoneThatCannotBeJoined) {
 
 TEST_F(Bridging, OnAPresetLevelTakesItsContoursFromTheTable) {
   // Stored in a row they are numbered from 1: the boundary, the level's contour, the area to reach, and a host.
-  give_pocket(wedge(), {wedge(), wedge(6), circle(1, {500, 500})});
+  ShapeSet stored = set_of({wedge(), wedge(), wedge(6), circle(1, {500, 500})});
+  stored.ityp.assign(stored.n, 0);
+  const std::vector<int32_t> counts{wedge().n, wedge().n, wedge(6).n, circle(1).n};
   int32_t ier = -1;
-  nrtciv(in(1), in(1111), in(3), &ier);  // it was stored clockwise, as an island
+  nrhsgeh(in(1), counts.data(), stored.tmat.data(), stored.icer.data(), stored.ityp.data(), &stored.count, &ier);
   ASSERT_EQ(ier, 0);
   for (const auto& [option, value] : {std::pair{48, 1}, {51, 2}, {53, 1}, {55, 1}}) set_integer(option, value);
 

@@ -53,7 +53,7 @@ PocketRun::~PocketRun() {
   drop_table();
 }
 
-void set_baseline_options() {
+void set_baseline_options(int32_t except_integer, int32_t except_real) {
   const std::pair<int32_t, int32_t> integers[] = {{1, 1},  {4, 1},  {6, 2},  {7, 1},  {8, 2},  {17, 2}, {18, 1},
                                                   {19, 2}, {22, 1}, {34, 0}, {35, 0}, {38, 2}, {39, 1}, {50, 0},
                                                   {51, 0}, {52, 0}, {53, 0}, {54, 0}, {55, 0}};
@@ -62,8 +62,12 @@ void set_baseline_options() {
       {12, 0}, {13, 0},   {26, 4},   {25, 0.01}, {28, 4},  {27, 0.5}, {29, 0.5},    {33, 0.5}, {34, 0.5}, {37, 1},
       {38, 0}, {39, 2},   {40, 0.5}, {41, 0.1},  {43, pi}, {42, 0.1}, {49, pi / 6}, {44, 2},   {50, 1},   {65, 0},
       {66, 0}, {51, 0.5}, {67, 0},   {68, 0},    {76, 2},  {83, 0},   {84, 0}};
-  for (const auto& [option, value] : integers) set_integer(option, value);
-  for (const auto& [option, value] : reals) set_real(option, value);
+  for (const auto& [option, value] : integers) {
+    if (option != except_integer) set_integer(option, value);
+  }
+  for (const auto& [option, value] : reals) {
+    if (option != except_real) set_real(option, value);
+  }
 }
 
 void set_integer(int32_t option, int32_t value) {

@@ -23,7 +23,8 @@ class PocketRun {
 
 // ---- Options ----
 
-void set_baseline_options();
+/// All of them but the integer option `except_integer` and the real option `except_real`, which stay as they are.
+void set_baseline_options(int32_t except_integer = 0, int32_t except_real = 0);
 void set_integer(int32_t option, int32_t value);
 void set_real(int32_t option, double value);
 /// Two real options, from the one of x.

@@ -41,6 +41,8 @@ void set_side_finish_aside(TrajectoryStack native, TrajectoryStack chain, Pendin
 
 void build_levels(TrajectoryStack native) {
   const TrailEntry trail{"NRHSENK;"};
+  // Before anything is published: a table without rows has no run for the clean-up to end.
+  static_cast<void>(native.size());
   const RunStacks run = publish_run_stacks();
   set_up_start_point();
 

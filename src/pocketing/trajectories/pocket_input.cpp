@@ -1,10 +1,12 @@
 #include "pocketing/trajectories/pocket_input.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "contour_table/table/stored_contours.hpp"
 #include "kernel/contours/closure.hpp"
+#include "kernel/contours/containment.hpp"
 #include "kernel/sides/side_editing.hpp"
 #include "pocketing/options/option_table.hpp"
 #include "pocketing/trajectories/trajectory.hpp"
@@ -43,6 +45,20 @@ Trajectory store_native(SideView contour) {
   return native;
 }
 
+/// The levels keep clear only of the islands inside the boundary: one that reaches outside it, or that leaves no room
+/// inside, is a mistake of the caller's.
+bool lies_in(SideView island, SideView boundary) {
+  bool leaves_room = false;
+  for (const Element& element : island) {
+    for (const Point p : {start_point(element), point_at(element, 0.5)}) {
+      const PointPosition position = locate(p, boundary);
+      if (position == PointPosition::outside) return false;
+      leaves_room |= position == PointPosition::inside;
+    }
+  }
+  return leaves_room;
+}
+
 }  // namespace
 
 void take_pocket(const PocketInput& input) {
@@ -54,6 +70,7 @@ void take_pocket(const PocketInput& input) {
 
   std::ptrdiff_t start = 0;
   int number = 0;
+  std::optional<SideView> boundary;
   for (const int32_t size : input.element_counts) {
     const SideTable contour{size, input.tmat + Element::row_size * start, input.icer + start,
                             input.open_edges ? input.open_edges + start : nullptr};
@@ -65,6 +82,11 @@ void take_pocket(const PocketInput& input) {
     const Trajectory native = store_native(contour);
     if (!in_pocket) continue;
     if (!has_area) fail(Error::nothing_left);
+    if (!boundary) {
+      boundary = contour;
+    } else if (!lies_in(contour, *boundary)) {
+      fail(Error::bad_value);
+    }
     pocket.push(native);
   }
   options().publish(IntOption::native_contours, std::move(pocket));
