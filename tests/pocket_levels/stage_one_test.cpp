@@ -118,6 +118,13 @@ TEST_F(StageOne, BridgesASharpCornerAndShrinksOnlyTheStepThatWouldLeaveTheCentre
   EXPECT_THAT(pocket_groups(), ElementsAre(DepthsAre({0, 8, 16, 24, 29.6})));
   EXPECT_THAT(kinds_of(level_contours()), ElementsAre(2, 4, 4, 5, 5));
   EXPECT_EQ(real_option(36), 8);
+  // The pass along the wall reaches the bisector of the corner as far as 5 / sin 10 from its tip, and a plain offset
+  // by 8 begins beyond 8 / sin 10. The bridged level reaches into the gap between them.
+  const double wall_reach = 5 / std::sin(degrees(10));
+  const double offset_tip = 8 / std::sin(degrees(10));
+  const double bridged_tip = distance(Point{0, 0}, trajectory_shape(level_contours()[1]));
+  EXPECT_GT(offset_tip - bridged_tip, 10);
+  EXPECT_LT(bridged_tip, wall_reach + 5);
 }
 
 TEST_F(StageOne, RaisesTheFirstStepToItsFloorAndThenLeavesItsCornersSharp) {
