@@ -160,25 +160,65 @@ TEST(SideIntersection, GrowsByTensAndSurvivesAFailedGrowth) {
   EXPECT_EQ(std::tuple(list.counts[0], list.blocks[4], list.blocks[5]), std::tuple(16, 80, 20));
 }
 
-/// The records of the plain double loop over all pairs of elements.
-std::vector<Record> every_pair(const Shape& a, const Shape& b) {
+/// A list as the plain double loop over all pairs of elements makes it, written from the description of the routine:
+/// hits snapped onto the ends within the point tolerance, kept when they lie on both elements (or end an overlap), and
+/// a hit that repeats an earlier record stands for it. `filter` false keeps every hit.
+struct PlainList {
   std::vector<Record> records;
-  for (int i = 1; i <= a.n; ++i) {
-    for (int j = 1; j <= b.n; ++j) {
-      const Curve first = a.element(i), second = b.element(j);
-      double points[2][6];
-      int32_t npt = 0;
-      cnkinp(first.row.data(), second.row.data(), &first.code, &second.code, points[0], &npt);
-      for (int k = 0; k < std::min(npt, 2); ++k)
-        records.push_back({points[k][0], points[k][1], i + points[k][4], j + points[k][5]});
+  std::vector<int32_t> flags;
+  int32_t points = 0, overlaps = 0;
+
+  PlainList(const Shape& a, const Shape& b, bool filter) {
+    const double tol2 = 0.001, tol4 = tol2 * tol2;  // the point tolerance at the tests' scale, and its square
+    const auto squared_distance = [](Point p, Point q) {
+      return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
+    };
+    const auto snapped = [&](double t, const double* p, const Curve& element) {
+      if (!filter) return t;
+      if (t <= -1e-11 && squared_distance(Point{p[0], p[1]}, start_of(element)) < tol4) t = 0;
+      if (t >= 1.00000000001 && squared_distance(Point{p[0], p[1]}, end_of(element)) < tol4) t = 1;
+      return t;
+    };
+    const auto inside = [](double t) { return -1e-11 < t && t < 1.00000000001; };
+    for (int i = 1; i <= a.n; ++i) {
+      for (int j = 1; j <= b.n; ++j) {
+        const Curve first = a.element(i), second = b.element(j);
+        double points6[2][6];
+        int32_t npt = 0;
+        cnkinp(first.row.data(), second.row.data(), &first.code, &second.code, points6[0], &npt);
+        std::array<std::size_t, 2> standing{};
+        int accepted = 0;
+        for (int k = 0; k < std::min(npt, 2); ++k) {
+          const double* p = points6[k];
+          const double t1 = snapped(p[4], p, first), t2 = snapped(p[5], p, second);
+          if (filter && npt != 3 && !(inside(t1) && inside(t2))) continue;
+          const Record record{p[0], p[1], i + t1, j + t2};
+          std::size_t m = 0;
+          while (filter && m < records.size() &&
+                 !(squared_distance(Point{records[m][0], records[m][1]}, Point{p[0], p[1]}) < tol4 &&
+                   std::abs(records[m][2] - record[2]) < tol2 && std::abs(records[m][3] - record[3]) < tol2))
+            ++m;
+          if (!filter || m == records.size()) {
+            m = records.size();
+            records.push_back(record);
+            flags.push_back(0);
+          }
+          standing[accepted++] = m;
+        }
+        if (npt == 3) {
+          flags[standing[1]] = -(overlaps + 1);
+          flags[standing[0]] = ++overlaps;
+        } else {
+          points += accepted;
+        }
+      }
     }
   }
-  return records;
-}
+};
 
-TEST(SideIntersection, MissesNothingThatThePlainLoopFinds) {
+TEST(SideIntersection, GivesWhatThePlainLoopGivesInItsOrder) {
   Random random(3);
-  std::size_t seen = 0;
+  std::size_t seen = 0, overlaps = 0;
   for (int k = 0; k < 1500; ++k) {
     // Shapes that cross, and shapes that touch or all but touch.
     const double size = k % 5 == 0 ? 0.0005 : 1;
@@ -186,13 +226,20 @@ TEST(SideIntersection, MissesNothingThatThePlainLoopFinds) {
     const Point step = size * Point{20.0 * random.integer(-2, 2), 10.0 * random.integer(-2, 2)};
     const Shape other = k % 4 == 1 ? scaled(random_contour(random), size) : k % 3 ? reversed(a) : subdivided(a, 2);
     const Shape b = translated(other, (k % 2 ? Point{} : step) + random.point(-0.0015, 0.0015));
-    List list;
-    ncsin2(&a.n, a.tmat.data(), a.icer.data(), &b.n, b.tmat.data(), b.icer.data(), in(0), list.counts, &list.origin,
-           &list.flag_origin, list.blocks, &list.ier);
-    ASSERT_EQ(list.records(), every_pair(a, b)) << a << b;
-    seen += list.counts[0];
+    for (const int32_t filter : {0, 1}) {
+      List list;
+      ncsin2(&a.n, a.tmat.data(), a.icer.data(), &b.n, b.tmat.data(), b.icer.data(), &filter, list.counts, &list.origin,
+             &list.flag_origin, list.blocks, &list.ier);
+      const PlainList plain(a, b, filter);
+      ASSERT_EQ(list.records(), plain.records) << a << b;
+      ASSERT_EQ(list.flags(), plain.flags) << a << b;
+      ASSERT_THAT(list.counts, ElementsAre(std::ssize(plain.records), plain.points, plain.overlaps)) << a << b;
+      seen += list.counts[0];
+      overlaps += list.counts[2];
+    }
   }
-  EXPECT_GT(seen, 10000U);
+  EXPECT_GT(seen, 20000U);
+  EXPECT_GT(overlaps, 1000U);
 }
 
 TEST(PortionIntersection, KeepsTheHitsInRangeAndOnTheExtensions) {
