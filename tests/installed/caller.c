@@ -1,5 +1,5 @@
-/* Takes, grows, reads and releases a block and a stack, and writes and reads a contour file, as an optimised C
- * program outside the project would. */
+/* Takes, grows, reads and releases a block, a temporary array and a stack, refuses what cannot be had, and writes and
+ * reads a contour file, as an optimised C program outside the project would. */
 #include <qor/qor.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -26,8 +26,28 @@ static void use_a_block(void) {
   reals[many - 1] = 1;
   for (int k = 0; k < few; ++k) require(reals[k] == k + 0.5, "reading the grown block");
 
+  {
+    /* Eight bytes times this count wraps round to a small size; the other cannot be had. */
+    const int64_t wide_kind = QOR_KIND_REAL, wrapping = ((int64_t)1 << 61) + 1, huge = (int64_t)1 << 45;
+    int64_t wide_handle = handle, wide_index = index;
+    require(altes8(origin, &wide_kind, &wrapping, &wide_index, &wide_handle) == 1, "refusing a count that wraps");
+    require(altes8(origin, &wide_kind, &huge, &wide_index, &wide_handle) == 1, "refusing a count out of reach");
+    require(wide_handle == handle && wide_index == index, "keeping the handle and the index");
+    for (int k = 0; k < few; ++k) require(reals[k] == k + 0.5, "keeping the refused block");
+  }
+
   detes(&handle);
   require(handle == 0, "releasing the block");
+}
+
+static void use_a_temporary(void) {
+  const int32_t few = 3;
+  int32_t origin[1] = {0}, handle = 0, ier = -1;
+  int64_t index = 0;
+  require(giali4(origin, &few, &handle, &index, &ier) == 0 && ier == 0, "taking a temporary array");
+  int32_t* integers = qor_temporary_array(origin, QOR_KIND_INT32, index);
+  for (int k = 0; k < few; ++k) integers[k] = k;
+  require(giares(&handle, &ier) == 0 && handle == 0, "releasing the temporary array");
 }
 
 static void use_a_stack(void) {
@@ -43,7 +63,14 @@ static void use_a_stack(void) {
     int32_t record = 0;
     require(gusrea(&stack, &k, &record, &ier) == 0 && record == k * k, "reading a record");
   }
-  require(gusend(&stack, &ier) == 0 && stack == 0, "deleting the stack");
+  {
+    const int32_t dead = stack;
+    int32_t record = 0, was_empty = 0;
+    require(guspop(&stack, &record, &was_empty, &ier) == 0 && record == many * many && was_empty == 0, "popping");
+    require(gusend(&stack, &ier) == 0 && stack == 0, "deleting the stack");
+    stack = dead;
+    require(gusend(&stack, &ier) == 1 && ier == 199, "refusing a deleted stack");
+  }
 }
 
 enum { FILE_LINES = 42, LINE_LENGTH = 79, ELEMENTS = 4, PLANE_REALS = 9 };
@@ -108,6 +135,7 @@ int main(int argc, char** argv) {
 
   require(TELMOR_ZEB2_INTERNAL_QORMfg2DBooleanBase() == 1, "the marker");
   use_a_block();
+  use_a_temporary();
   use_a_stack();
   use_a_contour_file(path);
   puts("The installed library works.");
