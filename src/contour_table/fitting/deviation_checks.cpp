@@ -29,8 +29,11 @@ bool follow_step(SpanCheck& check, Station to, const Arc& circle, const FitTarge
 
 /// The same for the first or the last step, of which the arc may cover next to nothing.
 bool follow_end_step(SpanCheck& check, Station to, const Arc& arc, const FitTarget& target) {
-  const double covered = turn_along(arc, check.reached.angle, to.angle, target.tolerances) * arc.radius;
-  if (!(std::abs(covered) <= target.tolerances.length)) return follow_step(check, to, arc, target);
+  const double turn = turn_along(arc, check.reached.angle, to.angle, target.tolerances);
+  const double chord = 2 * std::abs(arc.radius * std::sin(turn / 2));
+  if (!(std::min(std::abs(turn * arc.radius), chord) <= target.tolerances.length)) {
+    return follow_step(check, to, arc, target);
+  }
   check.reached = to;
   return true;
 }
