@@ -25,5 +25,11 @@ BENCHMARK(fit_denser_points)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisec
 void fit_longer_contour(benchmark::State& state) { fit_points_of(state, small_flower(state.range(0) / 50)); }
 BENCHMARK(fit_longer_contour)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
+// Straight points for the most part, whose longest chords are found by trial.
+void fit_gentle_bow(benchmark::State& state) {
+  fit_points_of(state, Pen({0, 0}).line_to({2000, 0}).arc_around({2000, -2000}, -1.5 * pi).close());
+}
+BENCHMARK(fit_gentle_bow)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace qor::test

@@ -179,11 +179,17 @@ TEST_F(ContourFile, LeaksNothingWhenMemoryRunsOut) {
     EXPECT_EQ(ier, allocation_failure_pending() ? 0 : 36);
   }
   ASSERT_EQ(ier, 0);
-  for (int k = 1; k < 20; ++k) {
+  for (int k = 1;; ++k) {
     fail_allocation(k);
     const FileRead file(path);
-    EXPECT_EQ(file.ier, allocation_failure_pending() ? 0 : 36);
-    EXPECT_EQ(file.holds_no_block(), file.ier != 0);
+    if (allocation_failure_pending()) {
+      fail_allocation(0);
+      EXPECT_EQ(FileRead(path).tmat(), file.tmat()) << "the next call";
+      ASSERT_EQ(file.ier, 0);
+      break;
+    }
+    EXPECT_EQ(file.ier, 36) << k;
+    EXPECT_TRUE(file.holds_no_block()) << k;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "fitting/fit.hpp"
+#include "kernel/tolerances.hpp"
 #include "platform/allocation_faults.hpp"
 #include "support/support.hpp"
 
@@ -106,6 +107,7 @@ TEST(PolylineFit, NeverReportsSuccessWithAPointLeftOut) {
 
 TEST(PolylineFit, WhatCannotBeFittedGivesAWordAndNoElements) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double inf = std::numeric_limits<double>::infinity();
   const std::vector<Point> box = points_along(square(4), 1);
   const struct {
     const char* name;
@@ -120,6 +122,7 @@ TEST(PolylineFit, WhatCannotBeFittedGivesAWordAndNoElements) {
       {"closed with its ends apart", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, closed_polyline, 0.01, 256},
       {"open with its ends together", box, open_polyline, 0.01, 256},
       {"not a number", {{0, 0}, {1, nan}, {2, 0}}, open_polyline, 0.01, 256},
+      {"infinite", {{0, 0}, {1, 1}, {inf, 0}, {1, -1}, {0, 0}}, closed_polyline, 0.01, 256},
       {"bare triangle", {{0, 0}, {4, 0}, {0, 3}, {0, 0}}, closed_polyline, 0.01, 202},
       {"last point repeated", {{0, 0}, {1, 0}, {2, 1}, {2, 1}}, open_polyline, 0.01, 203},
       {"first two points nearly one", {{0, 0}, {1e-9, 0}, {5, 1}, {9, 0}}, open_polyline, 0.01, 203},
@@ -134,6 +137,32 @@ TEST(PolylineFit, WhatCannotBeFittedGivesAWordAndNoElements) {
     EXPECT_EQ(result.shape.n, 0) << c.name;
     EXPECT_EQ(trail_names().back(), "NRTLIS2") << c.name;
   }
+}
+
+TEST(PolylineFit, FitsFarFromTheOriginAndRefusesWhatCallersSendByMistake) {
+  const Shape slot = translated(
+      Pen({0, 0}).line_to({10, 0}).arc_to({10, 4}, 1).line_to({0, 4}).arc_to({0, 0}, 1).close(), {1e6, -1e6});
+  const std::vector<Point> points = points_along(slot, 0.05);
+  const std::vector<Point> most(points.begin(), points.end() - 100);
+  for (const auto& [polyline, closure] : {std::pair{points, closed_polyline}, {most, open_polyline}}) {
+    const Fit result = fit(polyline, closure, 0.01);
+    ASSERT_EQ(result.ier, 0) << closure;
+    EXPECT_EQ(fault_of(result.shape, polyline, closure, 0.01), "") << closure;
+  }
+
+  CallerSide side;
+  int32_t ier = 0;
+  const double tolerances[] = {0.01, 0};
+  nrtlis2(in(-3), points[0].data(), tolerances, in(0), &side.n, side.tmat, side.icer, side.ityp, side.idx, side.handles,
+          &ier);
+  EXPECT_EQ(ier, 256) << "a negative count";
+  EXPECT_EQ(side.n, 0);
+
+  // Before the tolerances are set, every point coincides with every other.
+  qor::tolerances() = {};
+  EXPECT_EQ(fit(points, closed_polyline, 0.01).ier, 228);
+  qor::tolerances().set_scale(10000);
+  EXPECT_EQ(fit(points, closed_polyline, 0.01).ier, 0) << "the next call";
 }
 
 TEST(PolylineFit, SurvivesWantOfMemoryAtEveryStage) {
