@@ -86,13 +86,18 @@ QOR_API void nog404(const int32_t* contour, const int32_t* open, double* distanc
  * Class 1, the operation, has 39 integers and 37 reals; class 2, callers' arrays, 27 and 8; class 3, the tool, 5 and
  * 31. All are 0 until written. IER: 1 no such class or slot, 2 no such index. The parallel-pass operation reads:
  *
- *   class 1 integer 5    linking: 1 zig-zag, 2 one way, 4 one way within the overhang, else the centre line alone
- *           integer 6    1 re-plunge: passes end on the overhang contour, and bridge short gaps
- *           integer 19   pass mode: 1 by the width of cut at depth real 23, 2 at most real 22 apart, 3 integer 21
- * passes real 2       stock, added to the tool's radius where it is to be clear of the part real 14      overhang: the
- * share of the tool that hangs over the edge class 3 integer 1    kind: 8 conical, with cone angle real 13 and
- * effective diameter real 26; 9 cuts with its flat real 1, 19   diameter, corner radius slots 1 and 2        start and
- * end point; flag 1 given, 0 not given, -1 free */
+ *   class 1 integer 5   linking: 1 zig-zag, 2 one way, 4 one way within the overhang, else the centre line alone
+ *   class 1 integer 6   1 re-plunge: passes end on the overhang contour, and bridge short gaps
+ *   class 1 integer 8   corner mode of the passes' offsets for an operation class other than 1
+ *   class 1 integer 19  pass mode: 1 the width of cut at the depth real 23, 2 at most real 22 apart,
+ *                       3 (or any other) integer 21 passes
+ *   class 1 real 2      stock, added to the tool's radius where it is to be clear of the part
+ *   class 1 real 14     overhang: the share of the tool that hangs over the edge
+ *   class 3 integer 1   kind: 8 conical, with cone angle real 13 and effective diameter real 26;
+ *                       9 cuts with its flat only
+ *   class 3 real 1, 19  diameter, corner radius
+ *   slots 1 and 2       start and end point; flag 1 given, 0 not given, -1 free
+ */
 
 /** Writes an integer. An unknown class is ignored. */
 QOR_API void noxwi4(const int32_t* parameter_class, const int32_t* index, const int32_t* value, int32_t* ier);

@@ -124,7 +124,7 @@ ContourNumbers store_boolean(ContourNumber a, BooleanOperation operation, Contou
     const Contour larger_b = grown(b, (retry + 1) * store.tolerance());
     result = try_to_combine(store[a], operation, larger_b);
   }
-  return store_regions(*result);
+  return store_regions(*result, boolean_growth);
 }
 
 }  // namespace qor::contour_store

@@ -38,13 +38,25 @@ FlaggedContour ContourStore::read(ContourNumber number) const {
   return (*this)[number];
 }
 
-void ContourStore::make_room(int64_t added_elements, const Growth& growth) {
-  const GrowthRule for_elements{added_elements, added_elements + growth.spare_elements};
+void ContourStore::make_room(std::span<const FlaggedContour> contours, const Growth& growth) {
+  int64_t elements = elements_.capacity();
+  int64_t total = elements_.size();
+  const auto make_room_for = [&](int64_t added) {
+    elements = GrowthRule{added, added + growth.spare_elements}.applied_to(elements, total);
+    total += added;
+  };
+  if (growth.by_each_contour) {
+    for (const SideView contour : contours) make_room_for(contour.size());
+  } else {
+    int64_t added = 0;
+    for (const SideView contour : contours) added += contour.size();
+    make_room_for(added);
+  }
   const int64_t bounds = growth.bounds.applied_to(bounds_capacity_, count_);
   const int64_t records = growth.records.applied_to(record_capacity_, last_number_);
   bounds_.reserve(bounds);
   records_.reserve(records);
-  elements_.grow_to(for_elements.applied_to(elements_.capacity(), elements_.size()));
+  elements_.grow_to(elements);
   bounds_capacity_ = bounds;
   record_capacity_ = records;
 }
@@ -54,9 +66,7 @@ ContourNumbers ContourStore::append(std::span<const FlaggedContour> contours, co
   if (std::ssize(contours) > numbers_left()) fail(Error::work_memory);
   ContourNumbers numbers;
   numbers.reserve(contours.size());
-  int64_t added_elements = 0;
-  for (const SideView contour : contours) added_elements += contour.size();
-  make_room(added_elements, growth);
+  make_room(contours, growth);
 
   for (const FlaggedContour& contour : contours) {
     elements_.append(contour);
@@ -97,13 +107,14 @@ ContourStore& stored_contours() {
   return instance;
 }
 
-ContourNumbers store_regions(ContourSetView regions) {
+ContourNumbers store_regions(ContourSetView regions, const Growth& growth) {
   std::vector<FlaggedContour> contours;
   for (const SideView region : regions.contours()) contours.push_back({region, Closure::closed});
   const int64_t n = regions.size();
-  return stored_contours().append(
-      contours,
-      {.bounds = {.reach = n, .step = n + 30}, .records = {.reach = 3 * n, .step = n + 100}, .spare_elements = 150});
+  Growth for_these = growth;
+  for_these.bounds = {growth.bounds.reach + n, growth.bounds.step + n};
+  for_these.records = {growth.records.reach + 3 * n, growth.records.step + n};
+  return stored_contours().append(contours, for_these);
 }
 
 }  // namespace qor::contour_store

@@ -49,7 +49,8 @@ struct GrowthRule {
 struct Growth {
   GrowthRule bounds;
   GrowthRule records;
-  int spare_elements;  ///< beyond those appended
+  int spare_elements;            ///< beyond those appended
+  bool by_each_contour = false;  ///< whether the elements' room is judged for one contour at a time
 };
 
 class ContourStore {
@@ -94,7 +95,7 @@ class ContourStore {
   int64_t record_capacity() const { return record_capacity_; }
 
  private:
-  void make_room(int64_t added_elements, const Growth& growth);
+  void make_room(std::span<const FlaggedContour> contours, const Growth& growth);
 
   Plane plane_{{}, {}, {}};
   double tolerance_ = 0;
@@ -110,7 +111,16 @@ class ContourStore {
 
 ContourStore& stored_contours();
 
-/// Stores the results of a boolean or a split, as closed contours.
-ContourNumbers store_regions(ContourSetView regions);
+/// The growth steps of the boolean and of the split, which judges the elements' room piece by piece.
+inline constexpr Growth boolean_growth{
+    .bounds = {.reach = 0, .step = 30}, .records = {.reach = 0, .step = 100}, .spare_elements = 150};
+inline constexpr Growth split_growth{.bounds = {.reach = 0, .step = 30},
+                                     .records = {.reach = 0, .step = 100},
+                                     .spare_elements = 150,
+                                     .by_each_contour = true};
+
+/// Stores the results of a boolean or a split, as closed contours. The reach of the rules of `growth` is raised by the
+/// number of results, three times for the records, and so are their steps.
+ContourNumbers store_regions(ContourSetView regions, const Growth& growth);
 
 }  // namespace qor::contour_store

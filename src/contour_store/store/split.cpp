@@ -109,7 +109,7 @@ ContourNumbers store_split(ContourNumber closed, ContourNumber cutter, KeptSide 
 
   GrowableContourSet pieces;
   for (int k = 1; k < ledger.piece_count; ++k) pieces.push_back(reversed(contours[ledger.list[k]]));
-  return store_regions(pieces);
+  return store_regions(pieces, split_growth);
 }
 
 }  // namespace qor::contour_store

@@ -90,12 +90,16 @@ void nog101(const void*, const int32_t* part, const void*, const double* allowan
 
 void nutm111f(const int32_t* operation_class, const int32_t* domain, int32_t* parity, int32_t* base_line,
               double* distance, int32_t* count, int32_t* ier) {
-  PassLayout layout;
-  report(ier, [&] { layout = lay_out_passes(OperationClass{*operation_class}, *domain); });
   *parity = static_cast<int32_t>(Parity::adjusted);
-  *base_line = layout.base_line;
-  *distance = layout.spacing.distance;
-  *count = layout.spacing.count;
+  *base_line = *count = 0;
+  *distance = 0;
+  // Outputs are written only from a finished result: one that fails may have been built in their place.
+  report(ier, [&] {
+    const PassLayout layout = lay_out_passes(OperationClass{*operation_class}, *domain);
+    *base_line = layout.base_line;
+    *distance = layout.spacing.distance;
+    *count = layout.spacing.count;
+  });
 }
 
 void nutm122(const int32_t* domain, int32_t* line, int32_t* ier) {
@@ -118,20 +122,23 @@ void nutm010(const int32_t* operation_class, const int32_t* top_line, const int3
 
 void nutm011(const int32_t* operation_class, const int32_t* domain, const int32_t* top_line, const int32_t* bottom_line,
              const double* width, const int32_t* parity, double* distance, int32_t* count, int32_t* ier) {
-  PassSpacing spacing;
+  *distance = 0;
+  *count = 0;
   report(ier, [&] {
-    spacing =
+    const PassSpacing spacing =
         space_passes(OperationClass{*operation_class}, *domain, {*top_line, *bottom_line}, *width, Parity{*parity});
+    *distance = spacing.distance;
+    *count = spacing.count;
   });
-  *distance = spacing.distance;
-  *count = spacing.count;
 }
 
 void nutm012(const int32_t* domain, int32_t* first_direction, int32_t* last_direction, int32_t* ier) {
-  PassDirections directions;
-  report(ier, [&] { directions = wanted_directions(*domain); });
-  *first_direction = directions.first;
-  *last_direction = directions.last;
+  *first_direction = *last_direction = 0;
+  report(ier, [&] {
+    const PassDirections directions = wanted_directions(*domain);
+    *first_direction = directions.first;
+    *last_direction = directions.last;
+  });
 }
 
 // ---- The passes ----
@@ -139,13 +146,14 @@ void nutm012(const int32_t* domain, int32_t* first_direction, int32_t* last_dire
 void nutm112(const int32_t* operation_class, const int32_t* domain, const int32_t* base_line, const double* distance,
              const int32_t* count, int32_t* passes, int32_t* start_x, int32_t* start_y, int32_t* end_x, int32_t* end_y,
              int32_t* ier) {
-  PassStacks stacks;
+  *passes = *start_x = *start_y = *end_x = *end_y = 0;
   report(ier, [&] {
-    stacks = build_passes(OperationClass{*operation_class}, *domain, {*base_line, {*distance, *count}});
+    const PassStacks stacks =
+        build_passes(OperationClass{*operation_class}, *domain, {*base_line, {*distance, *count}});
+    *passes = stacks.passes.handle();
+    store_handles(stacks.pieces.starts, start_x, start_y);
+    store_handles(stacks.pieces.ends, end_x, end_y);
   });
-  *passes = stacks.passes.handle();
-  store_handles(stacks.pieces.starts, start_x, start_y);
-  store_handles(stacks.pieces.ends, end_x, end_y);
 }
 
 void nutm119(const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* pass, const int32_t* outermost,
@@ -166,6 +174,7 @@ void nutm125(const int32_t* n, const double* tmat, const int32_t* icer, const in
 
 void nutm113(const int32_t* n, const int32_t* ityp, const double* tmat, const int32_t* icer, const int32_t* pass,
              int32_t* clipped, double* start, double* end, int32_t* ier) {
+  *clipped = 0;
   report(ier, [&] {
     const ClippedPass result = clip_pass({*n, tmat, icer, ityp}, *pass);
     *clipped = result.number;

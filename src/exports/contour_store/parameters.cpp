@@ -48,10 +48,13 @@ void noxrm4(const int32_t* parameter_class, const int32_t* key, int32_t* count, 
 }
 
 void noxrgeo(const int32_t* slot, int32_t* flag, double* xy, int32_t* ier) {
-  GeometrySlot found;
-  report(ier, [&] { found = parameters().slot(Slot{*slot}); });
-  *flag = static_cast<int32_t>(found.flag);
-  store(found.point, xy);
+  *flag = static_cast<int32_t>(PointFlag::not_given);
+  store(Point{}, xy);
+  report(ier, [&] {
+    const GeometrySlot found = parameters().slot(Slot{*slot});
+    *flag = static_cast<int32_t>(found.flag);
+    store(found.point, xy);
+  });
 }
 
 void nog020(double* diameter, double* flat_radius, double* pass_distance, int32_t* ier) {

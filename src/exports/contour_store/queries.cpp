@@ -47,11 +47,15 @@ void nog007(const int32_t* closed, int32_t* lowest_count, int32_t* highest_count
 
 void nog010(const int32_t* line, const int32_t* contour, int32_t* count, double* nearest, double* farthest,
             int32_t* ier) {
-  Crossings crossings;
-  report(ier, [&] { crossings = crossings_of(*line, *contour); });
-  *count = crossings.count;
-  store(crossings.nearest, nearest);
-  store(crossings.farthest, farthest);
+  *count = 0;
+  store(Point{}, nearest);
+  store(Point{}, farthest);
+  report(ier, [&] {
+    const Crossings crossings = crossings_of(*line, *contour);
+    *count = crossings.count;
+    store(crossings.nearest, nearest);
+    store(crossings.farthest, farthest);
+  });
 }
 
 void nog404(const int32_t* contour, const int32_t* open, double* distance, double* on_contour, double* on_open,
