@@ -65,23 +65,46 @@ TEST_F(ParallelPasses, ZigZagToTheCornerOfTheEndPoint) {
   }
 }
 
+// Passes that end on the part's edge leave a slanting edge uncut unless they lie within a tool's radius of each other.
+const Job tools[] = {
+    {.pass_mode = by_distance, .step = 5, .tool_kind = 1},
+    {.pass_mode = by_count, .pass_count = 13, .tool_kind = 8, .cone_angle = 1, .cone_diameter = 8},
+    {.pass_mode = by_width_of_cut, .depth = 0.1, .tool_kind = 9, .corner_radius = 4},
+};
+
+const Point corners[] = {{-10, -10}, {110, -10}, {110, 70}, {-10, 70}};
+
 TEST_F(ParallelPasses, CoverEveryPartInEveryWayFromEveryCorner) {
-  // Passes that end on the part's edge leave a slanting edge uncut unless they lie within a tool's radius of each
-  // other.
-  const Job tools[] = {
-      {.pass_mode = by_distance, .step = 5, .tool_kind = 1},
-      {.pass_mode = by_count, .pass_count = 13, .tool_kind = 8, .cone_angle = 1, .cone_diameter = 8},
-      {.pass_mode = by_width_of_cut, .depth = 0.1, .tool_kind = 9, .corner_radius = 4},
-  };
   for (const auto& [name, part] : parts) {
     for (Job tool : tools) {
-      for (const Point corner : {Point{-10, -10}, {110, -10}, {110, 70}, {-10, 70}}) {
+      for (const Point corner : corners) {
         tool.start = {1, corner};
         for (const Job& job : with_every_linking(tool)) {
           const Path path = machine(part, job);
           ASSERT_EQ(fault_in_path(path, part, job, 5), "") << name << describe(job);
           EXPECT_LE(widest_miss(path, part), 5 + 1e-3) << name << describe(job);
           EXPECT_EQ(levels_of(path).front() < levels_of(path).back(), corner.y < 0) << name << describe(job);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ParallelPasses, FollowTheCentreLineOfEveryPartWithEveryToolFromEveryCorner) {
+  for (const auto& [name, part] : parts) {
+    for (Job job : tools) {
+      for (const Point corner : corners) {
+        for (const bool replunge : {false, true}) {
+          job.linking = centre_line_only;
+          job.replunge = replunge;
+          job.start = {1, corner};
+          const Path path = machine(part, job);
+          ASSERT_THAT(path.shapes(Move::pass), SizeIs(1)) << name << describe(job);
+          EXPECT_THAT(levels_of(path), ElementsAre(testing::DoubleNear(30, 1e-9))) << name << describe(job);
+          EXPECT_EQ(start_of(path.whole()).x < 50, corner.x < 50) << name << describe(job);
+          // At an overhang of 0.5 a re-plunging line ends on the part's edge.
+          EXPECT_NEAR(distance(start_of(path.whole()), part), 5, 1e-6) << name << describe(job);
+          EXPECT_NEAR(distance(end_of(path.whole()), part), replunge ? 0 : 5, 1e-6) << name << describe(job);
         }
       }
     }

@@ -124,6 +124,16 @@ TEST_F(StoredBoolean, RetriesWithAGrownOperandAndLeavesNoneBehind) {
   EXPECT_EQ(store_state().count, 5);
 }
 
+/// A contour and itself, begun at another element.
+std::vector<ShapePair> identical_pairs(Random& random, int count) {
+  std::vector<ShapePair> pairs;
+  for (int k = 0; k < count; ++k) {
+    const Shape a = random_contour(random);
+    pairs.push_back({a, starting_at(a, random.integer(1, a.n))});
+  }
+  return pairs;
+}
+
 TEST_F(StoredBoolean, Sweep) {
   const Combiner combine = [&](Operation operation, const Shape& a, const Shape& b) {
     gngain(xy_plane, &ier);
@@ -132,7 +142,7 @@ TEST_F(StoredBoolean, Sweep) {
   constexpr Pairs all = Pairs::nested_and_disjoint_too;
   Random random{1};
   for (const auto& pairs : {random_pairs(random, 200, all), sharp_grid_pairs(random, all),
-                            set_askew(rounded_grid_pairs(random, 400, all), random)}) {
+                            set_askew(rounded_grid_pairs(random, 400, all), random), identical_pairs(random, 100)}) {
     const SweepOutcome outcome = sweep(combine, pairs);
     EXPECT_EQ(outcome.wrong, 0) << outcome.examples;
   }
