@@ -114,6 +114,35 @@ TEST_F(Steps, ACutterThatBeginsAlongTheContourCutsFromWhereItLeaves) {
   EXPECT_THAT(split(b), ElementsAre(HasArea(-60)));
 }
 
+TEST_F(Steps, TheBoxIndexFindsWhatEveryPairOfElementsGives) {
+  const auto records = [] {
+    std::vector<std::vector<double>> found;
+    for (const auto& r : state().records) {
+      found.push_back({r.arrival.w, r.arrival.angle, double(r.arrival.vertex), r.departure.w, r.departure.angle,
+                       double(r.departure.vertex), r.point.x, r.point.y, double(r.overlap)});
+    }
+    return found;
+  };
+  Random random{7};
+  std::vector<ShapePair> pairs{{flower(200), translated(flower(200), {3.1, 1.7})}};
+  for (const auto& more : {random_pairs(random, 10), rounded_grid_pairs(random, 10), sharp_grid_pairs(random)}) {
+    pairs.insert(pairs.end(), more.begin(), more.begin() + 10);
+  }
+  for (const auto& [shape_a, shape_b] : pairs) {
+    begin(0, {shape_a}, {shape_b});
+    rhbicc(a.tmat.data(), in(1), &a.n, &a.n, a.icer.data(), b.tmat.data(), in(1), &b.n, b.icer.data(), &status);
+    const auto indexed = records();
+    begin(0, {shape_a}, {shape_b});
+    for (int32_t e = 1; e <= a.n; ++e) {
+      for (int32_t f = 1; f <= b.n; ++f) {
+        rhbicc(a.tmat.data(), &e, &e, &a.n, a.icer.data(), b.tmat.data(), &f, &f, b.icer.data(), &status);
+      }
+    }
+    EXPECT_GT(indexed.size(), 0);
+    EXPECT_EQ(indexed, records()) << "A " << shape_a << "\nB " << shape_b;
+  }
+}
+
 TEST_F(Steps, DroppedRecordsComeOffTheHitCount) {
   begin(0, {square(10)}, {square(10, {5, 5})});
   intersect();

@@ -130,6 +130,49 @@ TEST(TwoContours, SurvivesNumbersThatAreNotFinite) {
   }
 }
 
+TEST(TwoContours, AnswersMistakesWithAWordAndServesTheNextCall) {
+  const auto with_code = [](int32_t code) {
+    Shape shape = square(10, {5, 5});
+    shape.icer[2] = code;
+    return shape;
+  };
+  Shape point_arc = square(10, {5, 5});
+  point_arc.add(arc({15, 15}, 0, 0, pi));
+  const Shape far = square(10, {1e6, 1e6});
+  const struct {
+    const char* name;
+    Shape a, b;
+    int32_t count_a, count_b;
+    std::vector<int32_t> words;
+  } cases[] = {
+      {"no elements in A", square(10), square(10, {5, 5}), 0, 4, {2}},
+      {"a count below 0 in A", square(10), square(10, {5, 5}), -3, 4, {2}},
+      {"a count below 0 in B", square(10), square(10, {5, 5}), 4, -3, {2}},
+      {"code 0", square(10), with_code(0), 4, 4, {0, 2, 228}},
+      {"code 7", square(10), with_code(7), 4, 4, {0, 2, 228}},
+      {"code -1", square(10), with_code(-1), 4, 4, {0, 2, 228}},
+      {"a vertex twice", square(10), polygon({{5, 5}, {15, 5}, {15, 5}, {15, 15}, {5, 15}}), 4, 5, {0, 2}},
+      {"an arc of radius 0", square(10), point_arc, 4, 5, {0, 2}},
+      {"open", square(10), polyline({{5, 5}, {15, 5}, {15, 15}}), 4, 2, {0, 1, 2, 3}},
+      {"crossing itself", square(10), polygon({{5, 5}, {15, 15}, {15, 5}, {5, 15}}), 4, 4, {0, 1, 2, 3}},
+      {"far from the origin", far, translated(far, {5, 5}), 4, 4, {0}},
+  };
+  for (const auto& c : cases) {
+    CallerSide side{c.a};
+    side.n = c.count_a;
+    int32_t ier = -1;
+    ncbool(in(0), &c.count_b, c.b.tmat.data(), c.b.icer.data(), c.b.ityp.data(), &side.n, side.tmat, side.icer,
+           side.ityp, side.idx, side.handles, &side.cap, &ier);
+    EXPECT_THAT(c.words, Contains(ier)) << c.name;
+    if (ier != 0 && ier != 1) {
+      EXPECT_EQ(side.n, c.count_a) << c.name;
+    }
+    CallerSide next{square(10)};
+    ASSERT_EQ(combine(next, square(10, {5, 5})), 0) << c.name;
+    EXPECT_THAT(next.shape(), HasArea(25)) << c.name;
+  }
+}
+
 TEST(TwoContours, ReportsEveryWantOfMemory) {
   for (int k = 1;; ++k) {
     CallerSide side{square(10)};

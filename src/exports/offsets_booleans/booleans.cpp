@@ -47,6 +47,8 @@ void ncbool(const int32_t* no_ityp_flag, const int32_t* nb, const double* tmat_b
             const int32_t* ityp_b, int32_t* na, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx,
             int32_t* handles, int32_t* capacity, int32_t* ier) {
   report(ier, [&] {
+    // A count below 0 is no contour, and the caller's stays as it was.
+    if (*na < 0) return Error{engine_status::undecided};
     GrowableSideTable a = borrow_side(na, tmat, icer, attributes(no_ityp_flag, ityp), idx, handles, capacity);
     const int contours = combine_contours(a, {*nb, tmat_b, icer_b, attributes(no_ityp_flag, ityp_b)});
     return contours > 1 ? several_contours : Error::none;
