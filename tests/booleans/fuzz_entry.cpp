@@ -1,0 +1,139 @@
+// The boolean of two contours as a fuzzer drives it: bytes become two contours, on a coarse grid so that edges and
+// vertices coincide, or as raw numbers and codes. Built into the tests, which replay the inputs that once failed, and
+// by scripts/fuzz into a libFuzzer program.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+#include "qor/kernel.h"
+#include "qor/offsets_booleans.h"
+#include "qor/platform.h"
+
+namespace {
+
+class Bytes {
+ public:
+  Bytes(const uint8_t* data, size_t size) : data_{data}, size_{size} {}
+
+  uint8_t next() { return at_ < size_ ? data_[at_++] : 0; }
+  double real() {
+    double value = 0;
+    uint8_t raw[sizeof value] = {};
+    for (uint8_t& byte : raw) byte = next();
+    std::memcpy(&value, raw, sizeof value);
+    return value;
+  }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t at_ = 0;
+};
+
+struct Contour {
+  std::vector<double> tmat;
+  std::vector<int32_t> icer;
+  std::vector<int32_t> ityp;
+
+  int32_t size() const { return static_cast<int32_t>(icer.size()); }
+  void add(const double (&row)[5], int32_t code) {
+    tmat.insert(tmat.end(), std::begin(row), std::end(row));
+    icer.push_back(code);
+    ityp.push_back(size());
+  }
+};
+
+constexpr double grid = 5;
+constexpr double pi = std::numbers::pi;
+
+/// A closed contour through vertices on the grid, each edge a segment or an arc that bulges by a byte.
+Contour on_grid(Bytes& bytes, int count) {
+  struct Vertex {
+    double x, y;
+    uint8_t bulge;
+  };
+  std::vector<Vertex> vertices;
+  for (int k = 0; k < count; ++k) {
+    const double x = grid * (bytes.next() % 9);
+    const double y = grid * (bytes.next() % 9);
+    vertices.push_back({x, y, bytes.next()});
+  }
+  Contour contour;
+  if (count == 1) {
+    const double radius = grid * (1 + vertices[0].bulge % 4);
+    contour.add({vertices[0].x, vertices[0].y, radius, 0, 2 * pi}, 2);
+    return contour;
+  }
+  for (int k = 0; k < count; ++k) {
+    const Vertex& from = vertices[k];
+    const Vertex& to = vertices[(k + 1) % count];
+    const double sweep = from.bulge < 128 ? 0 : (from.bulge - 192) / 64.0 * 0.95 * pi;
+    const double chord = std::hypot(to.x - from.x, to.y - from.y);
+    if (sweep == 0 || chord == 0) {
+      contour.add({from.x, from.y, to.x, to.y, 0}, 1);
+      continue;
+    }
+    // The centre lies on the perpendicular bisector, on the left of the chord for a counter-clockwise arc.
+    const double radius = chord / (2 * std::sin(std::abs(sweep) / 2));
+    const double rise = std::copysign(radius * std::cos(sweep / 2), sweep);
+    const double cx = (from.x + to.x) / 2 - rise * (to.y - from.y) / chord;
+    const double cy = (from.y + to.y) / 2 + rise * (to.x - from.x) / chord;
+    double start = std::atan2(from.y - cy, from.x - cx);
+    if (start < 0) start += 2 * pi;
+    const double end = start + sweep;
+    const double shift = end < 0 ? 2 * pi : 0;
+    contour.add({cx, cy, radius, start + shift, end + shift}, 2);
+  }
+  return contour;
+}
+
+/// Whatever the bytes say, codes included.
+Contour raw(Bytes& bytes, int count) {
+  Contour contour;
+  for (int k = 0; k < count; ++k) {
+    double row[5];
+    for (double& value : row) value = bytes.real();
+    contour.add(row, bytes.next() % 8);
+  }
+  return contour;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Bytes bytes{data, size};
+  const uint8_t form = bytes.next();
+  const int count_a = bytes.next() % 12 + 1;
+  const int count_b = bytes.next() % 12 + 1;
+  const bool is_raw = (form & 1) != 0;
+  const Contour a = is_raw ? raw(bytes, count_a) : on_grid(bytes, count_a);
+  const Contour b = is_raw ? raw(bytes, count_b) : on_grid(bytes, count_b);
+  const int32_t no_ityp_flag = (form & 2) != 0 ? -1 : 0;
+
+  cnitol(std::array{10000.0}.data());
+  int32_t na = a.size();
+  int32_t capacity = na;
+  double tmat_origin[1];
+  int32_t icer_origin[1];
+  int32_t ityp_origin[1];
+  int64_t idx[3] = {};
+  int32_t handles[3] = {};
+  const int32_t real_kind = QOR_KIND_REAL, int_kind = QOR_KIND_INT32, rows = 5 * capacity;
+  if (altes(tmat_origin, &real_kind, &rows, &idx[0], &handles[0]) == 0 &&
+      altes(icer_origin, &int_kind, &capacity, &idx[1], &handles[1]) == 0 &&
+      altes(ityp_origin, &int_kind, &capacity, &idx[2], &handles[2]) == 0) {
+    std::ranges::copy(a.tmat, static_cast<double*>(qor_work_array(tmat_origin, real_kind, idx[0])));
+    std::ranges::copy(a.icer, static_cast<int32_t*>(qor_work_array(icer_origin, int_kind, idx[1])));
+    std::ranges::copy(a.ityp, static_cast<int32_t*>(qor_work_array(ityp_origin, int_kind, idx[2])));
+    int32_t ier = -1;
+    const int32_t nb = b.size();
+    ncbool(&no_ityp_flag, &nb, b.tmat.data(), b.icer.data(), b.ityp.data(), &na, tmat_origin, icer_origin, ityp_origin,
+           idx, handles, &capacity, &ier);
+  }
+  for (int32_t& handle : handles) detes(&handle);
+  return 0;
+}
