@@ -1,3 +1,4 @@
+#include "platform/allocation_faults.hpp"
 #include "qor/offsets_booleans.h"
 #include "support/held_set.hpp"
 #include "support/support.hpp"
@@ -116,6 +117,35 @@ TEST(IslandMerge, OneIslandInsideAZoneBecomesAHoleOnce) {
             domain.tmat.data(), domain.icer.data(), in(1), &ier);
     EXPECT_EQ(ier, 0);
     EXPECT_THAT(zone.shapes(), HasPiecesOfArea(2, 10000 - 49 * pi));
+  }
+}
+
+TEST(IslandMerge, ReportsEveryWantOfMemory) {
+  const ShapeSet pocket = set_of({square(1000, {-500, -500}), island(20, 20, {90, 40}), island(10, 120, {10, -10})});
+  const ShapeSet domains = set_of({square(100), square(10, {200, 0})});
+  const Merged whole =
+      merged({square(100), square(10, {200, 0})}, {island(20, 20, {90, 40}), island(10, 120, {10, -10})}, 2);
+  ASSERT_EQ(whole.ier, 0);
+  for (int k = 1;; ++k) {
+    std::vector<int32_t> marks(2);
+    HeldSet<3> out;
+    int32_t ier = -1;
+    fail_allocation(k);
+    const int32_t failed = nrkilo(in(2.0), nullptr, nullptr, in(1), in(0.04), nullptr, &pocket.count,
+                                  pocket.bounds.data(), pocket.tmat.data(), pocket.icer.data(), &domains.count,
+                                  domains.bounds.data(), domains.tmat.data(), domains.icer.data(), marks.data(),
+                                  &out.count, out.bounds, out.tmat, out.icer, out.idx, out.handles, &ier);
+    if (allocation_failure_pending()) {
+      EXPECT_GT(k, 3);
+      EXPECT_EQ(failed, 0);
+      EXPECT_EQ(ier, 0);
+      EXPECT_EQ(out.shapes(), whole.contours);
+      break;
+    }
+    EXPECT_EQ(ier, 36) << k;
+    if (failed == 1) {
+      EXPECT_EQ(out.count, 0) << k;
+    }
   }
 }
 
