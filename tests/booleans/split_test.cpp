@@ -140,6 +140,13 @@ TEST(Split, MarksAnIslandThatEndsInside) {
   Split split{{square(100), polyline({{30, 50}, {30, 110}})}};
   EXPECT_EQ(split.pass(), 100);
   EXPECT_EQ(split.state(2), 124);
+
+  // Only the islands that took part in the boolean are marked.
+  Split with_taken{{square(100), meander(), polyline({{30, 50}, {30, 110}}), upright(80)}};
+  with_taken.state(2) = -2;
+  with_taken.state(3) = -1;
+  EXPECT_EQ(with_taken.pass(), 100);
+  EXPECT_THAT(std::vector({with_taken.state(2), with_taken.state(3), with_taken.state(4)}), ElementsAre(-2, 124, 0));
 }
 
 TEST(Split, AClosedGroupMakesRoomForEachPieceOnce) {

@@ -1,6 +1,7 @@
 #include "offsets_booleans/boolean/domain_preparation.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 #include "kernel/sides/side_editing.hpp"
@@ -49,11 +50,17 @@ Group next_group(const ContourNumbers& pending, SplitLedger& ledger) {
   return {{pending.begin(), closer + 1}, true};
 }
 
-GrowableContourSet cutters_of(const Group& group, ContourSetView contours, SplitLedger& ledger) {
+/// Islands that an earlier pass has taken are left out.
+ContourNumbers cutting_islands(const Group& group, SplitLedger& ledger) {
+  ContourNumbers cutting;
+  std::ranges::copy_if(group.islands, std::back_inserter(cutting),
+                       [&](int island) { return state_of(ledger, island) != SplitState::taken; });
+  return cutting;
+}
+
+GrowableContourSet cutters_of(const ContourNumbers& islands, ContourSetView contours) {
   GrowableContourSet cutters;
-  for (const int island : group.islands) {
-    if (state_of(ledger, island) != SplitState::taken) cutters.push_back(contours[island]);
-  }
+  for (const int island : islands) cutters.push_back(contours[island]);
   return cutters;
 }
 
@@ -74,7 +81,8 @@ Error run_pass(GrowableContourSet& contours, SplitLedger& ledger) {
 
   const int place = ledger.length - ledger.pending;
   const Group group = next_group(pending, ledger);
-  GrowableContourSet pieces = cutters_of(group, contours, ledger);
+  const ContourNumbers cutting = cutting_islands(group, ledger);
+  GrowableContourSet pieces = cutters_of(cutting, contours);
   if (group.closed) {
     state_of(ledger, group.islands.back()) = SplitState::taken;
     ledger.pending -= static_cast<int>(group.islands.size());
@@ -84,7 +92,7 @@ Error run_pass(GrowableContourSet& contours, SplitLedger& ledger) {
   const Error status = attempt([&] { combine_with_cutters(subject, pieces); });
   if (status == engine_status::no_memory) fail(Error::work_memory);
   if (status != Error::none && status != engine_status::empty) {
-    for (const int island : group.islands) state_of(ledger, island) = SplitState::boolean_failed;
+    for (const int island : cutting) state_of(ledger, island) = SplitState::boolean_failed;
     return split_error::islands_unusable;
   }
 
