@@ -1,6 +1,5 @@
-// The boolean of two contours as a fuzzer drives it: bytes become two contours, on a coarse grid so that edges and
-// vertices coincide, or as raw numbers and codes. Built into the tests, which replay the inputs that once failed, and
-// by scripts/fuzz into a libFuzzer program.
+// The boolean of two contours, and a zone less an island, as a fuzzer drives them: bytes become two contours, on a
+// coarse grid so that edges and vertices coincide, or as raw numbers and codes.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -102,6 +101,47 @@ Contour raw(Bytes& bytes, int count) {
   return contour;
 }
 
+/// A work block of `count` values holding `values`; null when it cannot be had.
+template <class T>
+T* block_of(const std::vector<T>& values, T* origin, int64_t& index, int32_t& handle) {
+  const int32_t kind = sizeof(T) == 8 ? QOR_KIND_REAL : QOR_KIND_INT32;
+  const auto count = static_cast<int32_t>(values.size());
+  if (altes(origin, &kind, &count, &index, &handle) != 0) return nullptr;
+  return std::ranges::copy(values, static_cast<T*>(qor_work_array(origin, kind, index))).out;
+}
+
+void combine_contours(const Contour& a, const Contour& b, int32_t no_ityp_flag) {
+  int32_t na = a.size(), capacity = na;
+  double tmat[1];
+  int32_t icer[1], ityp[1];
+  int64_t idx[3] = {};
+  int32_t handles[3] = {};
+  if (block_of(a.tmat, tmat, idx[0], handles[0]) && block_of(a.icer, icer, idx[1], handles[1]) &&
+      block_of(a.ityp, ityp, idx[2], handles[2])) {
+    const int32_t nb = b.size();
+    int32_t ier = -1;
+    ncbool(&no_ityp_flag, &nb, b.tmat.data(), b.icer.data(), b.ityp.data(), &na, tmat, icer, ityp, idx, handles,
+           &capacity, &ier);
+  }
+  for (int32_t& handle : handles) detes(&handle);
+}
+
+/// A as a zone, less B as its island.
+void combine_zone(const Contour& a, const Contour& b, int32_t keep_start) {
+  int32_t bounds[1], ityp[1], icer[1];
+  double tmat[1];
+  int64_t idx[4] = {};
+  int32_t handles[4] = {};
+  if (block_of(std::vector{0, a.size()}, bounds, idx[0], handles[0]) && block_of(a.ityp, ityp, idx[1], handles[1]) &&
+      block_of(a.tmat, tmat, idx[2], handles[2]) && block_of(a.icer, icer, idx[3], handles[3])) {
+    const int32_t first = 1, island_count = 1, island_bounds[] = {0, b.size()};
+    int32_t last = 1, start_contour = 0, ier = -1;
+    rhciz1(bounds, &first, &last, ityp, tmat, icer, idx, handles, island_bounds, &island_count, b.ityp.data(),
+           b.tmat.data(), b.icer.data(), &keep_start, &start_contour, &ier);
+  }
+  for (int32_t& handle : handles) detes(&handle);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -112,28 +152,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool is_raw = (form & 1) != 0;
   const Contour a = is_raw ? raw(bytes, count_a) : on_grid(bytes, count_a);
   const Contour b = is_raw ? raw(bytes, count_b) : on_grid(bytes, count_b);
-  const int32_t no_ityp_flag = (form & 2) != 0 ? -1 : 0;
 
   cnitol(std::array{10000.0}.data());
-  int32_t na = a.size();
-  int32_t capacity = na;
-  double tmat_origin[1];
-  int32_t icer_origin[1];
-  int32_t ityp_origin[1];
-  int64_t idx[3] = {};
-  int32_t handles[3] = {};
-  const int32_t real_kind = QOR_KIND_REAL, int_kind = QOR_KIND_INT32, rows = 5 * capacity;
-  if (altes(tmat_origin, &real_kind, &rows, &idx[0], &handles[0]) == 0 &&
-      altes(icer_origin, &int_kind, &capacity, &idx[1], &handles[1]) == 0 &&
-      altes(ityp_origin, &int_kind, &capacity, &idx[2], &handles[2]) == 0) {
-    std::ranges::copy(a.tmat, static_cast<double*>(qor_work_array(tmat_origin, real_kind, idx[0])));
-    std::ranges::copy(a.icer, static_cast<int32_t*>(qor_work_array(icer_origin, int_kind, idx[1])));
-    std::ranges::copy(a.ityp, static_cast<int32_t*>(qor_work_array(ityp_origin, int_kind, idx[2])));
-    int32_t ier = -1;
-    const int32_t nb = b.size();
-    ncbool(&no_ityp_flag, &nb, b.tmat.data(), b.icer.data(), b.ityp.data(), &na, tmat_origin, icer_origin, ityp_origin,
-           idx, handles, &capacity, &ier);
+  // The other bits choose the road: the boolean of two contours with or without attributes, or a zone less an island
+  // that keeps its start or not.
+  const bool option = (form & 2) != 0;
+  if ((form & 4) == 0) {
+    combine_contours(a, b, option ? -1 : 0);
+  } else {
+    combine_zone(a, b, option ? 0 : -1);
   }
-  for (int32_t& handle : handles) detes(&handle);
   return 0;
 }
