@@ -71,6 +71,49 @@ TEST(StageOneMistakes, IslandsOutsideOrAcrossTheBoundaryAreLeftAloneOrRefused) {
   }
 }
 
+TEST(StageOneMistakes, SenselessGeometryEndsTheRunOrKeepsTheLevelsInThePocket) {
+  const auto spoilt = [](double value) {
+    Shape shape = rectangle(100, 60);
+    shape.tmat[1] = value;
+    return shape;
+  };
+  const auto with_code = [](int32_t code) {
+    Shape shape = rectangle(100, 60);
+    shape.icer[2] = code;
+    return shape;
+  };
+  Shape repeated_vertex = polygon({{0, 0}, {100, 0}, {100, 0}, {100, 60}, {0, 60}});
+  const struct {
+    const char* name;
+    Shape boundary;
+  } cases[] = {
+      {"a coordinate that is not a number", spoilt(nan)},
+      {"an infinite coordinate", spoilt(infinity)},
+      {"an unknown element code", with_code(9)},
+      {"a code of 0", with_code(0)},
+      {"an element of no length", repeated_vertex},
+      {"a boundary that crosses itself", polygon({{0, 0}, {100, 60}, {100, 0}, {0, 60}})},
+      {"a circle of radius 0", circle(0)},
+      {"far from the origin", translated(rectangle(100, 60), {1e6, 1e6})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PocketRun run;
+    if (try_give_pocket(c.boundary) == 0 && run_stage_one() == 0) {
+      EXPECT_EQ(stray_level({c.boundary, {}}), "");
+    }
+    expect_a_sound_next_run();
+  }
+  for (const int32_t count : {0, -1}) {
+    const PocketRun run;
+    const ShapeSet set = set_of({square(50)});
+    int32_t ier = 0;
+    nrhsgei(in(1), &count, const_cast<double*>(set.tmat.data()), const_cast<int32_t*>(set.icer.data()), &ier);
+    EXPECT_EQ(ier, 228) << count;
+    expect_a_sound_next_run();
+  }
+}
+
 TEST(StageOneMistakes, UnsetOptionsEndTheRunWithAnErrorWord) {
   const int32_t integers[] = {1, 4, 7, 8, 17, 19, 34, 35, 38, 39};
   const int32_t reals[] = {3, 4, 5, 25, 26, 27, 28, 29, 33, 34, 37, 38, 39, 83, 84};
