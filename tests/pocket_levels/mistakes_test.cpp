@@ -106,9 +106,9 @@ TEST(StageOneMistakes, SenselessGeometryEndsTheRunOrKeepsTheLevelsInThePocket) {
   }
   for (const int32_t count : {0, -1}) {
     const PocketRun run;
-    const ShapeSet set = set_of({square(50)});
+    ShapeSet set = set_of({square(50)});
     int32_t ier = 0;
-    nrhsgei(in(1), &count, const_cast<double*>(set.tmat.data()), const_cast<int32_t*>(set.icer.data()), &ier);
+    nrhsgei(in(1), &count, set.tmat.data(), set.icer.data(), &ier);
     EXPECT_EQ(ier, 228) << count;
     expect_a_sound_next_run();
   }
