@@ -399,7 +399,9 @@ TEST_F(Table, TheTraceTellsWhatACompactionGains) {
   const std::string first = printed_by([] { call(nrtdcpq, 1, 1, 1); });
   const std::string second = printed_by([] { call(nrtdcpq, 1, 1, 1); });
   call(ngzmod, 0);
-  EXPECT_THAT(first, testing::AllOf(HasSubstr("OCTETS GAGNES"), HasSubstr(" 192\n")));
+  // Four elements of 48 bytes with ITYP, out of the 400 that the first row reserved.
+  EXPECT_THAT(first, testing::AllOf(HasSubstr("OCTETS GAGNES     192\n"), HasSubstr("RATIO / ALLOC            1.0000"),
+                                    HasSubstr("TAILL APP. KLOC         19.2000")));
   EXPECT_THAT(second, HasSubstr("AUCUN ELEMENT ENTRE LES 2 CONTOURS"));
 }
 
