@@ -291,11 +291,20 @@ TEST_F(StoredBoolean, ResultRowsFromOutside) {
   };
   EXPECT_EQ(store_set(-1, {}), 313);
   EXPECT_EQ(store_set(8, {1, -2, 3, 4, 1, 2, 3, 4}), 306);
-  EXPECT_EQ(store_set(8, {4, 0, 2, 1, 1, 2, 3, 4}), 0);
+  for (int k = 1;; ++k) {
+    const int32_t rows = row_count();
+    fail_allocation(k);
+    const int32_t ier = store_set(8, {4, 0, 2, 1, 1, 2, 3, 4});
+    fail_allocation(0);
+    if (ier == 0) break;
+    EXPECT_EQ(ier, 36);
+    EXPECT_LT(row_count() - rows, 2) << "the numbers of stored rows are never lost";
+  }
   EXPECT_EQ(outer, 2);
-  EXPECT_THAT(list.items(), ElementsAre(-2, -3));
-  EXPECT_THAT(stored(-2).ityp, ElementsAre(14, 0, 12, 11));
-  EXPECT_EQ(link_of(-3), (Link{{plane, plane}, 4, {0, 0}, {1, 0}, 2, 2, 2.5}));
+  const int32_t first = list.items().at(0);
+  EXPECT_THAT(list.items(), ElementsAre(first, first - 1));
+  EXPECT_THAT(stored(first).ityp, ElementsAre(14, 0, 12, 11));
+  EXPECT_EQ(link_of(first - 1), (Link{{plane, plane}, 4, {0, 0}, {1, 0}, 2, 2, 2.5}));
 
   const int32_t marks[] = {1, 5, 3, 4};
   begin_row(4, 7);

@@ -169,7 +169,8 @@ TEST_F(Mistakes, CountsOfNoneAndBelow) {
 struct Road {
   const char* name;
   std::function<int32_t(CallerList<int32_t>&)> run;
-  std::function<void(const std::vector<Shape>&)> check;
+  int results;
+  double area;
 };
 
 TEST_F(Mistakes, WantOfMemoryAlongTheMainRoads) {
@@ -196,18 +197,15 @@ TEST_F(Mistakes, WantOfMemoryAlongTheMainRoads) {
                   &list.index, &list.handle, &list.capacity);
     };
   };
-  const auto pieces = [](int count, double area) {
-    return [=](const std::vector<Shape>& rows) { EXPECT_THAT(rows, HasPiecesOfArea(count, area)); };
-  };
   const Road roads[] = {
-      {"union of crossing contours", boolean(1, 2, 1), pieces(2, 80)},
-      {"difference of crossing contours", boolean(3, 2, 1), pieces(1, 64)},
-      {"difference of nested contours", boolean(3, 3, -1), pieces(2, 71)},
+      {"union of crossing contours", boolean(1, 2, 1), 2, 80},
+      {"difference of crossing contours", boolean(3, 2, 1), 1, 64},
+      {"difference of nested contours", boolean(3, 3, -1), 2, 71},
       // The rounded square of 12, less the channel that is left of the notch, and the rounding at its mouth.
-      {"plain offset", offset(1, -1, {}), pieces(1, 144 - (4 - pi) - 2 * 7 - 2 * (1 - pi / 4))},
+      {"plain offset", offset(1, -1, {}), 1, 144 - (4 - pi) - 2 * 7 - 2 * (1 - pi / 4)},
       // The neck closes, and the cavity is a hole that runs as the outline does.
-      {"offset with holes reversed", offset(5, -2, {}, 2), pieces(2, 34 * 34 - 4 * (4 - pi) + 16 * 16)},
-      {"partial offset", offset(4, 2, {1, ITYP, 1}), pieces(1, 160)},
+      {"offset with holes reversed", offset(5, -2, {}, 2), 2, 34 * 34 - 4 * (4 - pi) + 16 * 16},
+      {"partial offset", offset(4, 2, {1, ITYP, 1}), 1, 160},
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
@@ -222,13 +220,17 @@ TEST_F(Mistakes, WantOfMemoryAlongTheMainRoads) {
       if (finished) {
         ASSERT_EQ(ier, 0);
         EXPECT_GT(k, 2) << "the road takes memory";
-        road.check(stored(list.items()));
+        EXPECT_THAT(stored(list.items()), HasPiecesOfArea(road.results, road.area));
         break;
       }
       ASSERT_EQ(ier, 36) << "allocation " << k;
       EXPECT_EQ(list.count, 0) << k;
       EXPECT_LE(live_blocks(), blocks + (list.handle != 0 ? 1 : 0)) << k;
       EXPECT_GE(row_count(), rows);
+      if (row_count() > rows) {
+        EXPECT_LT(row_count() - rows, road.results)
+            << "allocation " << k << ": the numbers of all the stored rows are lost";
+      }
       EXPECT_THAT(stored({1, 2, 3}), ElementsAre(notched, bar, small)) << k;
       ASSERT_EQ(stored(store(square(1))), square(1)) << "the table takes rows again after allocation " << k;
     }

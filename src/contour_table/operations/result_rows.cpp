@@ -71,10 +71,11 @@ std::vector<int32_t> ResultRows::outer_first() const {
   return ordered;
 }
 
-ResultRows store_results(const Derivation& derivation, ContourSetView results) {
+ResultRows store_results(const Derivation& derivation, ContourSetView results, const RoomForNumbers& make_room) {
   const TrailEntry trail{"NRTLBT  "};
   ResultRows rows;
   if (results.element_count() == 0) return rows;
+  if (make_room) make_room(results.size());
   for (int k = 1; k <= results.size(); ++k) {
     const NewRow row{{derivation.a.plane, automatic_number}, k == 1 ? results.element_count() : 0};
     write_link({derivation, results.size(), k});

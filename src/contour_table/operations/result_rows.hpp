@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "contour_table/operations/link_record.hpp"
@@ -17,8 +18,12 @@ struct ResultRows {
   std::vector<int32_t> outer_first() const;
 };
 
+/// Called with the number of results before the first of them is stored, so that a caller's list can make room for
+/// their numbers: a failure there stores nothing.
+using RoomForNumbers = std::function<void(int)>;
+
 /// Rows that were stored before a failure stay.
-ResultRows store_results(const Derivation& derivation, ContourSetView results);
+ResultRows store_results(const Derivation& derivation, ContourSetView results, const RoomForNumbers& make_room = {});
 
 /// Completes the open row, which has its keys: the elements, the scalars of A and the attributes of the marked
 /// elements. Fails with 228 for a mark beyond its source, once the row is closed, and with an `operation_error`.

@@ -49,8 +49,8 @@ void check_sense(OrientationCode sense) {
   }
 }
 
-std::vector<int32_t> combine_stored(Operand a, BooleanOperation operation, Operand b, Build build,
-                                    Relations& relations) {
+std::vector<int32_t> combine_stored(Operand a, BooleanOperation operation, Operand b, Build build, Relations& relations,
+                                    const RoomForNumbers& make_room) {
   const TrailEntry trail{"NRTKBT  "};
   check_operation(operation);
   check_sense(a.sense);
@@ -72,7 +72,7 @@ std::vector<int32_t> combine_stored(Operand a, BooleanOperation operation, Opera
   }
   const Derivation derivation{static_cast<LinkType>(operation), a.key, b.key, static_cast<int32_t>(a.sense),
                               static_cast<int32_t>(b.sense)};
-  return store_results(derivation, results).outer_first();
+  return store_results(derivation, results, make_room).outer_first();
 }
 
 StoredBoolean combine_stored(Operand a, BooleanOperation operation, Operand b, Build build) {

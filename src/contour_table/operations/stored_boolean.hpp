@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contour_table/operations/pair_boolean.hpp"
+#include "contour_table/operations/result_rows.hpp"
 #include "contour_table/table/stored_contours.hpp"
 
 namespace qor::contour_table {
@@ -25,8 +26,8 @@ struct StoredBoolean {
 StoredBoolean combine_stored(Operand a, BooleanOperation operation, Operand b, Build build = Build::always);
 
 /// The same, with the relations where they outlive a failure.
-std::vector<int32_t> combine_stored(Operand a, BooleanOperation operation, Operand b, Build build,
-                                    Relations& relations);
+std::vector<int32_t> combine_stored(Operand a, BooleanOperation operation, Operand b, Build build, Relations& relations,
+                                    const RoomForNumbers& make_room = {});
 
 /// Fails with 315 unless it is clockwise or counter-clockwise.
 void check_sense(OrientationCode sense);

@@ -62,7 +62,8 @@ Loop stored_loop(int32_t number) {
 
 }  // namespace
 
-std::vector<int32_t> offset_stored(ContourKey contour, double distance, const StoredOffsetOptions& options) {
+std::vector<int32_t> offset_stored(ContourKey contour, double distance, const StoredOffsetOptions& options,
+                                   const RoomForNumbers& make_room) {
   const TrailEntry trail{"NRTKBO  "};
   if (options.holes != Holes::as_offset && options.holes != Holes::reversed) fail(operation_error::bad_offset_mode);
   if (options.corners != OuterCorners::round && options.corners != OuterCorners::chords) {
@@ -70,7 +71,7 @@ std::vector<int32_t> offset_stored(ContourKey contour, double distance, const St
   }
   const LinkType type = options.corners == OuterCorners::round ? LinkType::round_offset : LinkType::chord_offset;
   const ResultRows rows = store_results({.type = type, .a = contour, .b = {contour.plane, 0}, .value = distance},
-                                        offset_with_marks(contour, distance, options));
+                                        offset_with_marks(contour, distance, options), make_room);
   std::vector<int32_t> numbers = rows.outer_first();
   if (options.holes == Holes::reversed && rows.outer != 0) {
     for (const int32_t hole : std::span{numbers}.subspan(1)) reverse_stored({contour.plane, hole});

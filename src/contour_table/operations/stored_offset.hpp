@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "contour_table/operations/result_rows.hpp"
 #include "contour_table/table/stored_contours.hpp"
 #include "platform/record_stack.hpp"
 
@@ -33,7 +34,8 @@ struct StoredOffsetOptions {
 
 /// Offsets to the left by `distance` and stores the results in the same plane. Gives their automatic numbers, the outer
 /// contour first; none when the contour vanishes.
-std::vector<int32_t> offset_stored(ContourKey contour, double distance, const StoredOffsetOptions& options = {});
+std::vector<int32_t> offset_stored(ContourKey contour, double distance, const StoredOffsetOptions& options = {},
+                                   const RoomForNumbers& make_room = {});
 
 /// Whether nothing is left of a domain, its boundary and then its islands in plane 1111, once it is offset inwards by
 /// `distance`. False for an empty stack. Fails with 199.

@@ -122,8 +122,9 @@ void nrtkbt(const int32_t* options, int32_t* planes, const int32_t* sense_a, con
     if (options[for_planes] == same_plane) planes[1] = planes[0];
     const Operand a{{planes[0], *number_a}, OrientationCode{*sense_a}};
     const Operand b{{planes[1], *number_b}, OrientationCode{*sense_b}};
-    NumberList{count, numbers, index, handle, capacity}.receive(
-        combine_stored(a, op, b, build_for(op, options), found));
+    const NumberList list{count, numbers, index, handle, capacity};
+    list.receive(
+        combine_stored(a, op, b, build_for(op, options), found, [&](int results) { list.make_room(results); }));
   });
 }
 
@@ -189,9 +190,12 @@ void nrtlbt(const int32_t* planes, const int32_t* sense_a, const int32_t* number
   report(ier, [&] {
     if (*total < 0) fail(operation_error::negative_element_count, "NRTLBT  ");
     if (*total == 0) return;
+    // The numbers have room before any row is stored.
+    const NumberList list{count, numbers, index, handle, capacity};
+    list.make_room(*nc);
     const ResultRows rows = store_results(derivation(planes, sense_a, number_a, type, sense_b, number_b, *value),
                                           {*nc, bounds, tmat, icer, ityp});
-    NumberList{count, numbers, index, handle, capacity}.receive(rows.numbers);
+    list.receive(rows.numbers);
     *outer = rows.outer;
   });
 }

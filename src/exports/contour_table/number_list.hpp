@@ -24,12 +24,23 @@ struct NumberList {
   void receive(std::span<const int32_t> numbers, int32_t room) const {
     const auto size = static_cast<int32_t>(numbers.size());
     WorkArray<int32_t> block = WorkArray<int32_t>::borrow(origin, index, handle);
+    grow(block, size, room);
+    std::ranges::copy(numbers, block.data());
+    *count = size;
+  }
+
+  /// Makes room for `size` numbers before they are known, as `receive` would.
+  void make_room(int32_t size) const {
+    WorkArray<int32_t> block = WorkArray<int32_t>::borrow(origin, index, handle);
+    grow(block, size, size + spare_entries);
+  }
+
+ private:
+  void grow(WorkArray<int32_t>& block, int32_t size, int32_t room) const {
     if (*capacity < size) {
       block.reserve(room);
       *capacity = room;
     }
-    std::ranges::copy(numbers, block.data());
-    *count = size;
   }
 };
 

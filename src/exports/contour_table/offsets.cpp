@@ -25,7 +25,8 @@ void nrtkbo(const int32_t* mode, const int32_t* plane, const int32_t* number, co
   *count = 0;
   report(ier, [&] {
     const StoredOffsetOptions options{OuterCorners{*corner}, Holes{*mode}, thickening_filter(filter)};
-    NumberList{count, numbers, index, handle, capacity}.receive(offset_stored({*plane, *number}, *thickness, options));
+    const NumberList list{count, numbers, index, handle, capacity};
+    list.receive(offset_stored({*plane, *number}, *thickness, options, [&](int results) { list.make_room(results); }));
   });
 }
 
