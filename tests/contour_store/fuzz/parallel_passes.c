@@ -2,8 +2,9 @@
  * and arcs (or, now and then, raw reals and codes), and the operation must end in an error word or a path, with every
  * block released and the next call sound. Build it against the library compiled with
  * -fsanitize=address,undefined,fuzzer-no-link, e.g.
- *   clang -g -fsanitize=fuzzer,address,undefined -Iinclude parallel_passes.c <library objects> -lstdc++ -lm
- * and run it with a corpus folder; tests/contour_store/fuzz_cases_test.cpp replays the cases that once failed. */
+ *   clang -g -fsanitize=fuzzer,address,undefined -Iinclude -c parallel_passes.c
+ *   clang++ -fsanitize=fuzzer,address,undefined parallel_passes.o <the library's objects>
+ * and run it with a corpus folder. A case that fails belongs, once mended, in mistakes_test.cpp beside the others. */
 #include <math.h>
 #include <qor/qor.h>
 #include <stdint.h>
