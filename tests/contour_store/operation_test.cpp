@@ -65,24 +65,50 @@ TEST_F(ParallelPasses, ZigZagToTheCornerOfTheEndPoint) {
   }
 }
 
-// Passes that end on the part's edge leave a slanting edge uncut unless they lie within a tool's radius of each other.
 const Job tools[] = {
-    {.pass_mode = by_distance, .step = 5, .tool_kind = 1},
-    {.pass_mode = by_count, .pass_count = 13, .tool_kind = 8, .cone_angle = 1, .cone_diameter = 8},
-    {.pass_mode = by_width_of_cut, .depth = 0.1, .tool_kind = 9, .corner_radius = 4},
+    {.tool_kind = 1},
+    {.tool_kind = 1, .corner_radius = 4},
+    {.tool_kind = 8, .cone_angle = 1, .cone_diameter = 8},
+    {.tool_kind = 9, .corner_radius = 4},
 };
+
+struct Spacing {
+  Job job;
+  double step;  ///< the greatest distance between passes on a part 60 high
+};
+
+/// Every tool with every pass mode.
+std::vector<Spacing> every_spacing() {
+  std::vector<Spacing> spacings;
+  for (Job job : tools) {
+    job.pass_mode = by_distance;
+    job.step = 5;
+    spacings.push_back({job, 5});
+    job.pass_mode = by_count;
+    job.pass_count = 13;
+    spacings.push_back({job, 60 / 12.0});
+    // The width of cut at depth 0.1: a flat of radius 1 and corners of radius 4 cut 2 + 2 sqrt(7.9 x 0.1); a sharp
+    // corner cuts the whole flat.
+    job.pass_mode = by_width_of_cut;
+    job.depth = 0.1;
+    spacings.push_back({job, job.corner_radius == 0 ? 10 : 2 + 2 * std::sqrt(0.79)});
+  }
+  return spacings;
+}
 
 const Point corners[] = {{-10, -10}, {110, -10}, {110, 70}, {-10, 70}};
 
 TEST_F(ParallelPasses, CoverEveryPartInEveryWayFromEveryCorner) {
   for (const auto& [name, part] : parts) {
-    for (Job tool : tools) {
+    for (auto [tool, step] : every_spacing()) {
       for (const Point corner : corners) {
         tool.start = {1, corner};
         for (const Job& job : with_every_linking(tool)) {
           const Path path = machine(part, job);
-          ASSERT_EQ(fault_in_path(path, part, job, 5), "") << name << describe(job);
-          EXPECT_LE(widest_miss(path, part), 5 + 1e-3) << name << describe(job);
+          ASSERT_EQ(fault_in_path(path, part, job, step), "") << name << describe(job);
+          // Passes that end on the part's edge leave a slanting edge uncut unless they lie within a tool's radius of
+          // each other.
+          if (step <= 5) EXPECT_LE(widest_miss(path, part), 5 + 1e-3) << name << describe(job);
           EXPECT_EQ(levels_of(path).front() < levels_of(path).back(), corner.y < 0) << name << describe(job);
         }
       }
