@@ -4,6 +4,7 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/allocation_faults.hpp"
 #include "pocket_levels/level_checks.hpp"
 
 namespace qor::test {
@@ -165,6 +166,32 @@ TEST(StageOneMistakes, SenselessOptionsEndTheRunOrKeepTheLevelsInThePocket) {
       judge("real", option, value, [](int32_t n, double v) { set_real(n, v); });
     }
   }
+}
+
+TEST(StageOneMistakes, WantOfMemoryEndsTheRunWithItsWordOrLeavesSoundLevels) {
+  const PocketShape pocket{rectangle(100, 60), {rectangle(20, 18, {40, 21})}};
+  int runs = 0;
+  for (int64_t allocation = 1;; allocation += 5) {
+    SCOPED_TRACE(testing::Message() << "allocation " << allocation);
+    const PocketRun run;
+    set_integer(19, yes);
+    fail_allocation(allocation);
+    const int32_t given = try_give_pocket(pocket.boundary, pocket.islands);
+    const int32_t ier = given != 0 ? given : run_stage_one();
+    const bool reached_the_end = allocation_failure_pending();
+    fail_allocation(0);
+    if (reached_the_end) break;
+    ++runs;
+    if (ier == 0) {
+      EXPECT_EQ(fault_in_levels(pocket), "");
+    } else {
+      // A level that fails is tried again with a smaller step: the copy of the boundary, whose step is 0, then fails
+      // with 256, and another level may fail at last for want of a step.
+      EXPECT_THAT(ier, testing::AnyOf(36, 256, 742));
+    }
+    expect_a_sound_next_run();
+  }
+  EXPECT_GT(runs, 100);
 }
 
 TEST(StageOneMistakes, CallsOutOfOrderAreRefused) {
