@@ -1,4 +1,5 @@
 // Runs that cannot go well must still end, and leave nothing behind.
+#include <functional>
 #include <limits>
 
 #include "machining.hpp"
@@ -43,6 +44,82 @@ TEST(Hardship, SenselessLengthsAndAnglesEndTheRunOrStayInThePocket) {
       }
     }
   }
+}
+
+/// A pocket as a caller might send it by mistake.
+struct Mistake {
+  const char* name;
+  std::function<Pocket()> make;
+  bool is_sound = false;  ///< the pocket is a true one, so a path must clear it
+};
+
+Pocket spoilt(const std::function<void(Shape&)>& spoil) {
+  Pocket pocket{rectangle(60, 30), {circle(4, {20, 15})}};
+  spoil(pocket.boundary);
+  return pocket;
+}
+
+TEST(Hardship, MistakenPocketsEndTheRunOrAreMachinedSafelyAndTheNextRunWorks) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN(), infinity = std::numeric_limits<double>::infinity();
+  const Mistake mistakes[] = {
+      {"not a number", [] { return spoilt([](Shape& s) { s.tmat[1] = nan; }); }},
+      {"infinite", [] { return spoilt([](Shape& s) { s.tmat[7] = infinity; }); }},
+      {"an unknown element code", [] { return spoilt([](Shape& s) { s.icer[1] = 9; }); }},
+      {"an element code of 0", [] { return spoilt([](Shape& s) { s.icer[0] = 0; }); }},
+      {"an arc of radius 0",
+       [] {
+         return Pocket{rectangle(60, 30), {circle(0, {20, 15})}};
+       }},
+      {"a gap", [] { return spoilt([](Shape& s) { s.tmat[2] -= 1; }); }},
+      {"crossing itself",
+       [] {
+         return Pocket{polygon({{0, 0}, {60, 30}, {60, 0}, {0, 30}}), {}};
+       }},
+      {"a segment of length 0",
+       [] {
+         return Pocket{polygon({{0, 0}, {0, 0}, {60, 0}, {60, 30}, {0, 30}}), {}};
+       },
+       true},
+      {"coordinates near a million",
+       [] {
+         const Point far{1e6, -1e6};
+         return Pocket{translated(rectangle(60, 30), far), {translated(circle(4, {20, 15}), far)}};
+       },
+       true},
+  };
+  const Pocket plain{rectangle(60, 30), {}};
+  for (const Mistake& mistake : mistakes) {
+    for (const int32_t method : {PASSES, ORDERED_CONTOURS}) {
+      SCOPED_TRACE(testing::Message() << mistake.name << ", method " << method);
+      const PocketRun run;
+      Strategy{INWARD, SIDE_FINISH, method}.write();
+      const Pocket pocket = mistake.make();
+      int32_t ier = try_give_pocket(pocket.boundary, pocket.islands);
+      if (ier == 0) ier = compute_path();
+      if (mistake.is_sound) {
+        EXPECT_EQ(ier, 0);
+        if (ier == 0) EXPECT_THAT(pocket_result(), Clears(pocket));
+      } else if (ier == 0) {
+        EXPECT_TRUE(judge_path(pocket, pocket_result()).is_safe());
+      }
+
+      nrhsqit(&ier);
+      set_baseline_options();
+      EXPECT_THAT(machine(plain, {INWARD, SIDE_FINISH, method}), Clears(plain));
+    }
+  }
+}
+
+TEST(Hardship, SenselessElementCountsAreRefused) {
+  const PocketRun run;
+  Shape elements = rectangle(60, 30);
+  int32_t ier = 0;
+  for (const auto& [contours, counts] : {std::pair{1, std::vector<int32_t>{0}}, {1, {-4}}, {2, {4, 0}}}) {
+    nrhsgei(&contours, counts.data(), elements.tmat.data(), elements.icer.data(), &ier);
+    EXPECT_NE(ier, 0) << contours << " contours, the first of " << counts[0] << " elements";
+    EXPECT_NE(compute_path(), 0) << "no pocket was given";
+  }
+  EXPECT_THAT(machine(Pocket{rectangle(60, 30), {}}, {}), Clears(Pocket{rectangle(60, 30), {}}));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <iostream>
+#include <map>
+
 #include "machining.hpp"
 
 namespace qor::test {
@@ -27,7 +30,8 @@ class Sweep : public testing::TestWithParam<Family> {};
 TEST_P(Sweep, NearlyAllRunsSucceedAndEachThatDoesClearsItsPocketSafely) {
   constexpr int pockets = 64;
   const std::vector<Strategy> strategies = every_strategy();
-  int runs = 0, cleared = 0;
+  int runs = 0, cleared = 0, wrong = 0;
+  std::map<int32_t, std::vector<int>> refusals;
   for (int seed = 1; seed <= pockets; ++seed) {
     for (const int32_t method : {PASSES, ORDERED_CONTOURS}) {
       Strategy strategy = strategies[seed % strategies.size()];
@@ -40,13 +44,24 @@ TEST_P(Sweep, NearlyAllRunsSucceedAndEachThatDoesClearsItsPocketSafely) {
       strategy.write();
       give_pocket(pocket.boundary, pocket.islands);
       ++runs;
-      if (compute_path() != 0) continue;
+      if (const int32_t ier = compute_path(); ier != 0) {
+        refusals[ier].push_back(seed);
+        continue;
+      }
 
       const PathVerdict verdict = judge_path(pocket, pocket_result(), tool_radius);
-      EXPECT_TRUE(verdict.is_safe() && verdict.is_complete()) << verdict;
-      ++cleared;
+      const bool right = verdict.is_safe() && verdict.is_complete();
+      EXPECT_TRUE(right) << verdict;
+      ++(right ? cleared : wrong);
     }
   }
+  std::cout << GetParam() << ": " << runs << " runs, " << cleared << " right, " << wrong << " wrong, refused:";
+  for (const auto& [ier, seeds] : refusals) {
+    std::cout << ' ' << seeds.size() << " with " << ier << " (seeds";
+    for (const int seed : seeds) std::cout << ' ' << seed;
+    std::cout << ')';
+  }
+  std::cout << '\n';
   EXPECT_GE(cleared, 0.95 * runs);
 }
 
