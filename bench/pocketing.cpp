@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 
 #include "platform/record_stack.hpp"
 #include "platform/work_memory.hpp"
@@ -57,6 +58,14 @@ void pocket_with_islands(benchmark::State& state) {
   measure(state, {pocket, state.range(0)});
 }
 
+/// The resident memory of the process in kilobytes, where the system tells it; else 0.
+double resident_kilobytes() {
+  std::ifstream statm("/proc/self/statm");
+  double pages_in_all = 0, resident_pages = 0;
+  if (!(statm >> pages_in_all >> resident_pages)) return 0;
+  return resident_pages * 4;
+}
+
 /// How the last twenty of a thousand runs compare with the first twenty. The argument is integer option 22.
 void thousand_pockets(benchmark::State& state) {
   const Job job{reference_pocket(), 2, 4, state.range(0)};
@@ -73,9 +82,11 @@ void thousand_pockets(benchmark::State& state) {
     const PocketRun run;
     const auto first = fastest_of(20);
     const int held_at_first = live_blocks() + live_stacks();
+    const double resident_at_first = resident_kilobytes();
     fastest_of(960);
     state.counters["last_over_first"] = fastest_of(20) / first;
     state.counters["blocks_gained"] = live_blocks() + live_stacks() - held_at_first;
+    state.counters["resident_kb_gained"] = resident_kilobytes() - resident_at_first;
   }
 }
 
