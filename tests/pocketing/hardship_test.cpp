@@ -4,25 +4,40 @@
 
 #include "machining.hpp"
 #include "platform/allocation_faults.hpp"
+#include "platform/record_stack.hpp"
+#include "platform/work_memory.hpp"
 
 namespace qor::test {
 namespace {
 
+int held_blocks_and_stacks() { return live_blocks() + live_stacks(); }
+
+// Every third allocation of a run, in turn, fails; each run leaves nothing behind, and now and then another request
+// follows in the same process.
 TEST(Hardship, WantOfMemoryGivesAnErrorWordOrASoundPath) {
   const Pocket pocket{rectangle(60, 30), {circle(4, {20, 15})}};
   for (const int32_t method : {PASSES, ORDERED_CONTOURS}) {
     bool reached_the_end = false;
-    for (int allocation = 1; !reached_the_end; allocation += 13) {
-      const PocketRun run;
-      Strategy{INWARD, SIDE_FINISH, method}.write();
-      give_pocket(pocket.boundary, pocket.islands);
-      fail_allocation(allocation);
-      const int32_t ier = compute_path();
-      reached_the_end = allocation_failure_pending();
-      fail_allocation(0);
-      if (ier == 0) {
-        EXPECT_THAT(pocket_result(), Clears(pocket)) << "allocation " << allocation << ", method " << method;
+    for (int allocation = 1; !reached_the_end; allocation += 3) {
+      SCOPED_TRACE(testing::Message() << "allocation " << allocation << ", method " << method);
+      const int held_before = held_blocks_and_stacks();
+      {
+        const PocketRun run;
+        Strategy{INWARD, SIDE_FINISH, method}.write();
+        give_pocket(pocket.boundary, pocket.islands);
+        fail_allocation(allocation);
+        const int32_t ier = compute_path();
+        reached_the_end = allocation_failure_pending();
+        fail_allocation(0);
+        if (ier == 0) EXPECT_THAT(pocket_result(), Clears(pocket));
+        if (allocation % 50 == 1) {
+          int32_t quit = 0;
+          nrhsqit(&quit);
+          set_baseline_options();
+          EXPECT_THAT(machine(pocket, {INWARD, SIDE_FINISH, method}), Clears(pocket)) << "the next request";
+        }
       }
+      ASSERT_EQ(held_blocks_and_stacks(), held_before);
     }
   }
 }

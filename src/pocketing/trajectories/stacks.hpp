@@ -14,11 +14,15 @@ void require_records(RawStack stack, int record_bytes, Error otherwise = Error::
 /// The first integer of every record of a narrow or a wide stack.
 std::vector<Trajectory> trajectories_of(RawStack stack);
 
-/// Replaces the contents of a stack.
+/// Replaces the contents of a stack. The records that it holds are written over first, so that a failure to grow it
+/// loses none of them: a stack of stacks must not forget one that it owns.
 template <class Item, int RecordBytes>
 void refill(RecordStack<Item, RecordBytes> stack, const std::vector<Item>& items) {
-  stack.clear();
-  stack.push_all(items);
+  const int count = static_cast<int>(items.size());
+  while (stack.size() > count) stack.erase(stack.size());
+  const int kept = stack.size();
+  for (int number = 1; number <= kept; ++number) stack.replace(number, items[number - 1]);
+  if (count > kept) stack.push_all(std::vector<Item>(items.begin() + kept, items.end()));
 }
 
 /// A new stack of these trajectories: `stack_of({contour})`.
