@@ -29,7 +29,9 @@ TEST(Hardship, WantOfMemoryGivesAnErrorWordOrASoundPath) {
         const int32_t ier = compute_path();
         reached_the_end = allocation_failure_pending();
         fail_allocation(0);
-        if (ier == 0) EXPECT_THAT(pocket_result(), Clears(pocket));
+        if (ier == 0) {
+          EXPECT_THAT(pocket_result(), Clears(pocket));
+        }
         if (allocation % 50 == 1) {
           int32_t quit = 0;
           nrhsqit(&quit);
@@ -113,7 +115,9 @@ TEST(Hardship, MistakenPocketsEndTheRunOrAreMachinedSafelyAndTheNextRunWorks) {
       if (ier == 0) ier = compute_path();
       if (mistake.is_sound) {
         EXPECT_EQ(ier, 0);
-        if (ier == 0) EXPECT_THAT(pocket_result(), Clears(pocket));
+        if (ier == 0) {
+          EXPECT_THAT(pocket_result(), Clears(pocket));
+        }
       } else if (ier == 0) {
         EXPECT_TRUE(judge_path(pocket, pocket_result()).is_safe());
       }
