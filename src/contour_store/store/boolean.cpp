@@ -69,7 +69,9 @@ GrowableContourSet combine_crossing(SideTable a, BooleanOperation operation, Sid
   return result;
 }
 
-GrowableContourSet combine(Contour a, BooleanOperation operation, Contour b) {
+GrowableContourSet combine(SideView stored_a, BooleanOperation operation, SideView stored_b) {
+  Contour a{stored_a};
+  Contour b{stored_b};
   start_at_untouched_elements(a, b);
   switch (classify(a, b)) {
     case Configuration::equal: return operation == subtract ? set_of({}) : set_of({a});
@@ -86,7 +88,7 @@ GrowableContourSet combine(Contour a, BooleanOperation operation, Contour b) {
 /// Nothing when the geometry cannot be decided.
 std::optional<GrowableContourSet> try_to_combine(SideView a, BooleanOperation operation, SideView b) {
   GrowableContourSet result;
-  const Error error = attempt([&] { result = combine(Contour{a}, operation, Contour{b}); });
+  const Error error = attempt([&] { result = combine(a, operation, b); });
   if (error == Error::undecidable) return std::nullopt;
   if (error == Error::none || error == Error::empty_result) return result;
   fail(error == Error::work_memory ? error : store_error::operation_failed);
