@@ -108,7 +108,9 @@ TEST_F(ParallelPasses, CoverEveryPartInEveryWayFromEveryCorner) {
           ASSERT_EQ(fault_in_path(path, part, job, step), "") << name << describe(job);
           // Passes that end on the part's edge leave a slanting edge uncut unless they lie within a tool's radius of
           // each other.
-          if (step <= 5) EXPECT_LE(widest_miss(path, part), 5 + 1e-3) << name << describe(job);
+          if (step <= 5) {
+            EXPECT_LE(widest_miss(path, part), 5 + 1e-3) << name << describe(job);
+          }
           EXPECT_EQ(levels_of(path).front() < levels_of(path).back(), corner.y < 0) << name << describe(job);
         }
       }
