@@ -1,5 +1,6 @@
 // What callers send by mistake to the table and to its operations, and the want of memory along their main roads.
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "contour_table/stored.hpp"
@@ -233,6 +234,33 @@ TEST_F(Mistakes, WantOfMemoryAlongTheMainRoads) {
       }
       EXPECT_THAT(stored({1, 2, 3}), ElementsAre(notched, bar, small)) << k;
       ASSERT_EQ(stored(store(square(1))), square(1)) << "the table takes rows again after allocation " << k;
+    }
+  }
+}
+
+TEST_F(Mistakes, NumbersThatAreNotFinite) {
+  const int32_t other = store(square(10, {5, 5}));
+  for (const double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+    for (const std::size_t k : {0, 3, 6, 12, 15, 18}) {  // coordinates, not the unused fifth reals of segments
+      Shape spoiled = square(10);
+      spoiled.tmat[k] = bad;
+      const int32_t number = store(spoiled);
+      int32_t planes[] = {plane, 0};
+      for (const int32_t operation : {1, 2, 3}) {
+        for (const auto& [a, b] : {std::pair{number, other}, {other, number}}) {
+          CallerList<int32_t> list;
+          call(nrtkbt, std::array{1, 0, 1, 1}.data(), planes, 1, a, operation, 1, b, &list.count, &list.origin,
+               &list.index, &list.handle, &list.capacity, std::array<int32_t, 3>{}.data());
+        }
+      }
+      for (const double thickness : {1.0, -1.0}) {
+        CallerList<int32_t> list;
+        EXPECT_EQ(call(nrtkbo, 1, plane, number, 1, thickness, std::array<int32_t, 3>{}.data(), nullptr, &list.count,
+                       &list.origin, &list.index, &list.handle, &list.capacity),
+                  23);
+      }
+      EXPECT_EQ(stored(other), square(10, {5, 5}));
+      EXPECT_EQ(stored(store(square(1))), square(1)) << "the table takes rows again";
     }
   }
 }
