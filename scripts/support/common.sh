@@ -30,5 +30,5 @@ require_packages() {
 
 # Every C and C++ file of the project.
 source_files() {
-  find include src tests bench examples -name '*.[ch]' -o -name '*.[ch]pp' | sort
+  find include src tests bench examples fuzz -name '*.[ch]' -o -name '*.[ch]pp' | sort
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "kernel/tolerances.hpp"
 #include "offsets/offset_calls.hpp"
 #include "platform/allocation_faults.hpp"
 #include "support/offset_sweep.hpp"
@@ -165,13 +166,98 @@ TEST_P(EitherEngine, RefusesCoordinatesThatAreNoNumbers) {
 }
 
 TEST_P(EitherEngine, ReportsEveryFailedAllocationAndLeavesNothingBehind) {
+  const double area = 2 * (500 - 25 * std::sqrt(3) - 50 * pi / 3);
+  int allocations = 0;
   for (int k = 1;; ++k) {
     fail_allocation(k);
     const Offset result = offset(dumbbell(), 10);
-    if (allocation_failure_pending()) break;
+    if (allocation_failure_pending()) {
+      fail_allocation(0);
+      EXPECT_THAT(result.pieces, HasPiecesOfArea(2, area)) << "once memory suffices";
+      break;
+    }
+    allocations = k;
     EXPECT_EQ(result.ier, 36) << "allocation " << k;
     EXPECT_THAT(result.pieces, IsEmpty());
+    EXPECT_THAT(offset(dumbbell(), 10).pieces, HasPiecesOfArea(2, area)) << "after allocation " << k << " failed";
   }
+  EXPECT_GT(allocations, 5);
+}
+
+// What callers send by mistake. Each gets an error word or a sound result, and the next offset is right again.
+TEST_P(EitherEngine, TakesMistakenInputCalmly) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinite = std::numeric_limits<double>::infinity();
+  const auto with_codes = [](Shape shape, int32_t code) {
+    for (int32_t& c : shape.icer) c = code;
+    return shape;
+  };
+  const auto with_value = [](Shape shape, int at, double value) {
+    shape.tmat[at] = value;
+    return shape;
+  };
+  Shape negative_count;
+  negative_count.n = -3;
+  const Shape with_a_point_arc =
+      shape_of({segment({0, 0}, {100, 0}), segment({100, 0}, {100, 100}), arc({100, 100}, 0, 0, pi),
+                segment({100, 100}, {0, 100}), segment({0, 100}, {0, 0})});
+  const Shape bow_tie = polygon({{0, 0}, {100, 100}, {100, 0}, {0, 100}});
+  const struct {
+    const char* name;
+    Shape shape;
+    double distance;
+    bool judged;  ///< the shape is a simple closed contour, whose offset can be judged
+  } cases[] = {
+      {"no element", Shape{}, 10, false},
+      {"a negative count", negative_count, 10, false},
+      {"a code of 0", with_codes(square(100), 0), 10, false},
+      {"a code of 7", with_codes(square(100), 7), 10, false},
+      {"a negative code", with_codes(square(100), -1), 10, false},
+      {"a point", shape_of({segment({5, 5}, {5, 5})}), 10, false},
+      {"an element without length", polygon({{0, 0}, {100, 0}, {100, 0}, {100, 100}, {0, 100}}), 10, false},
+      {"an arc of radius 0", with_a_point_arc, 10, false},
+      {"an arc of infinite radius", with_value(circle(30), 2, infinite), 10, false},
+      {"a coordinate that is no number", with_value(square(100), 0, nan), 10, false},
+      {"a distance that is no number", square(100), nan, false},
+      {"an infinite distance", square(100), -infinite, false},
+      {"no distance", square(100), 0, false},
+      {"an open side", polyline({{0, 0}, {100, 0}, {100, 100}}), 10, false},
+      {"a bow tie", bow_tie, 10, false},
+      {"a bow tie, outwards", bow_tie, -10, false},
+      {"far from the origin", square(100, {1e6, -1e6}), 10, true},
+      {"far from the origin, outwards", l_shape(100, 50), -10, true},
+  };
+  for (const auto& c : cases) {
+    const Offset result = offset(c.shape, c.distance);
+    if (c.judged && result.ier == 0) {
+      EXPECT_EQ(fault_of_offset({c.shape, c.distance}, result.pieces, Holes::dropped), "") << c.name;
+    }
+    EXPECT_THAT(offset(square(100), 10).pieces, HasPiecesOfArea(1, 6400)) << "after " << c.name;
+  }
+  const Offset far = offset(square(100, {1e6, -1e6}), 10);
+  EXPECT_EQ(far.ier, 0);
+  EXPECT_THAT(far.pieces, HasPiecesOfArea(1, 6400));
+}
+
+TEST_P(EitherEngine, NeedsNoToleranceToEndAndWorksOnceItIsSet) {
+  tolerances() = {};
+  offset(dumbbell(), 10);
+  offset(square(100), -10);
+  tolerances().set_scale(10000);
+  EXPECT_THAT(offset(dumbbell(), 10).pieces, HasPiecesOfArea(2, 2 * (500 - 25 * std::sqrt(3) - 50 * pi / 3)));
+}
+
+TEST(Offset, GivesUpOnLoopsThatOnlyGrow) {
+  // Without a tolerance every joint of this one's raw offset was taken for a crossing, and its loops tripled each pass.
+  const double rows[][5] = {
+      {-153, -153, 0, 0.5, 0},        {0.5, 0, 0, -111, -111},        {-111, -111, -83, -111, -111},
+      {-111, -111, -112, -111, -111}, {-111, -111, -111, -111, -111}, {-111, -111, -222, -111, -111},
+      {-111, -111, 53, 2, 16},        {0, -111, -111, -111, -111},    {-111, -111, -111, -111, -111}};
+  const int32_t codes[] = {1, 1, 2, 2, 2, 2, 2, 7, 2};
+  const Shape splitting = shape_of(9, &rows[0][0], codes);
+  tolerances() = {};
+  EXPECT_EQ(by_nroff1(splitting, -117, 2).ier, 23);
+  EXPECT_THAT(by_nmoff1(splitting, -117, 2).ier, AnyOf(0, 31));
 }
 
 TEST(OffsetJudge, NoticesEachKindOfFault) {

@@ -90,7 +90,7 @@ TEST(LoopCutting, GivesTheClosingElementItsEndBackAtADeadEnd) {
 TEST(PassWatch, GivesUpOnACycleOfSeveralPasses) {
   const auto view = [](const Shape& s) { return SideView{s.n, s.tmat.data(), s.icer.data()}; };
   const std::vector<Shape> turns = every_rotation(square(10));
-  offsets_booleans::PassWatch watch;
+  offsets_booleans::PassWatch watch{4};
   int passes = 0;
   for (bool hopeless = false; !hopeless && passes < 100; ++passes) {
     const auto finding = watch.after_pass(view(turns[0]), view(turns[passes % 4]));
@@ -99,6 +99,16 @@ TEST(PassWatch, GivesUpOnACycleOfSeveralPasses) {
   }
   EXPECT_GT(passes, 4) << "Every start gets its turn.";
   EXPECT_LT(passes, 100);
+}
+
+// Cuts at every joint, as where no tolerance tells a joint from a crossing, split the loops without end.
+TEST(PassWatch, GivesUpOnLoopsThatOnlyGrow) {
+  const auto view = [](const Shape& s) { return SideView{s.n, s.tmat.data(), s.icer.data()}; };
+  offsets_booleans::PassWatch watch{4};
+  Shape loops = square(10);
+  EXPECT_FALSE(watch.after_pass(view(loops), view(loops)).hopeless);
+  for (int pieces = 2; loops.n <= 4 + 8 * 4 * 4; pieces *= 2) loops = subdivided(square(10), pieces);
+  EXPECT_TRUE(watch.after_pass(view(loops), view(loops)).hopeless);
 }
 
 TEST(Cntrnet, DropsCollapsedArcsAndWholeDanglingChains) {

@@ -34,7 +34,7 @@ std::optional<GrowableContourSet> cut_into_pieces(SideView source, Contour piece
 
   const auto is_acceptable = [&](SideView cut) { return cut.size() >= 2 && is_valid_piece(cut, raw, clearance, rule); };
   bool doubtful = false;
-  PassWatch watch;
+  PassWatch watch{piece.size()};
   for (Contour loops; !piece.empty(); std::swap(piece, loops)) {
     cut_at_nearest_crossings(piece, loops, &clearance);
     const PassWatch::Finding pass = watch.after_pass(piece, loops);

@@ -19,7 +19,7 @@ PassWatch::Finding PassWatch::after_pass(SideView piece, SideView loops) {
   fruitless_passes_ = note_progress(loops) ? 0 : fruitless_passes_ + 1;
   const Finding finding{.same_piece = same_sizes && std::ranges::equal(piece_reals, last_piece_),
                         .same_loops = same_sizes && std::ranges::equal(loop_reals, last_loops_),
-                        .hopeless = fruitless_passes_ / 2 > fewest_elements_};
+                        .hopeless = fruitless_passes_ / 2 > fewest_elements_ || loops.size() > most_elements_};
   last_piece_.assign(piece_reals.begin(), piece_reals.end());
   last_loops_.assign(loop_reals.begin(), loop_reals.end());
   return finding;

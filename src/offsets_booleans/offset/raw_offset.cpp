@@ -31,7 +31,7 @@ PieceVerdict keep_valid_pieces(Contour piece, SideView raw, const SourceClearanc
                                GrowableContourSet& pieces) {
   PieceVerdict verdict = PieceVerdict::too_short;
   bool doubtful = false;
-  PassWatch watch;
+  PassWatch watch{piece.size()};
   for (Contour loops; !piece.empty(); std::swap(piece, loops)) {
     cut_at_crossings_in_order(piece, loops, &clearance);
     const PassWatch::Finding pass = watch.after_pass(piece, loops);
