@@ -258,6 +258,22 @@ TEST(Offset, GivesUpOnLoopsThatOnlyGrow) {
   tolerances() = {};
   EXPECT_EQ(by_nroff1(splitting, -117, 2).ier, 23);
   EXPECT_THAT(by_nmoff1(splitting, -117, 2).ier, AnyOf(0, 31));
+
+  // Here they grew by half at each pass, within that bound, and each attempt of the array engine took seconds.
+  const double more_rows[][5] = {{0, 63, 0.5, 0, 0.5},
+                                 {-111, -111, -111, -111, -111},
+                                 {-111, 46, -111, 74, -111},
+                                 {-111, -111, -111, -111, -111},
+                                 {-111, -111, -111, 43, -111},
+                                 {-222, -111, -111, -111, -95},
+                                 {0, 48, 0, 192, 0},
+                                 {-111, -111, -111, -111, -111},
+                                 {-111, -111, -111, 10, -111},
+                                 {-111, -111, -111, -111, -111},
+                                 {-111, -111, -111, -111, -111}};
+  const int32_t more_codes[] = {1, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2};
+  tolerances().set_scale(0);
+  EXPECT_EQ(by_nmoff1(shape_of(11, &more_rows[0][0], more_codes), -242, 0, 0).ier, 31);
 }
 
 TEST(OffsetJudge, NoticesEachKindOfFault) {

@@ -108,7 +108,14 @@ TEST(PassWatch, GivesUpOnLoopsThatOnlyGrow) {
   Shape loops = square(10);
   EXPECT_FALSE(watch.after_pass(view(loops), view(loops)).hopeless);
   for (int pieces = 2; loops.n <= 4 + 8 * 4 * 4; pieces *= 2) loops = subdivided(square(10), pieces);
-  EXPECT_TRUE(watch.after_pass(view(loops), view(loops)).hopeless);
+  EXPECT_TRUE(watch.after_pass(view(loops), view(loops)).hopeless) << "beyond what the crossings allow";
+
+  offsets_booleans::PassWatch slow{100};
+  int passes = 0;
+  for (bool hopeless = false; !hopeless && passes < 100; ++passes) {
+    hopeless = slow.after_pass(view(loops), view(subdivided(square(10), 2 + passes))).hopeless;
+  }
+  EXPECT_EQ(passes, 10) << "growing pass after pass";
 }
 
 TEST(Cntrnet, DropsCollapsedArcsAndWholeDanglingChains) {

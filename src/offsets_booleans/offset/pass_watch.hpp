@@ -20,8 +20,8 @@ class PassWatch {
     // Both are false unless the piece and the loops have as many elements as in the pass before.
     bool same_piece;
     bool same_loops;
-    /// The loops have not shrunk for so long that every start among them has had its turn, or they have grown beyond
-    /// what the crossings of the raw offset allow.
+    /// The loops have not shrunk for so long that every start among them has had its turn, or they have grown pass
+    /// after pass, or beyond what the crossings of the raw offset allow.
     bool hopeless;
   };
 
@@ -36,6 +36,7 @@ class PassWatch {
   int fewest_elements_ = std::numeric_limits<int>::max();
   double least_length_ = std::numeric_limits<double>::infinity();
   int fruitless_passes_ = 0;
+  int growing_passes_ = 0;
 };
 
 /// Whether every real of the side is a finite number.
