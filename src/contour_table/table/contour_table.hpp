@@ -2,9 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -173,7 +174,19 @@ class ContourTable {
   std::vector<int32_t> user_integers_;  // row after row
   std::vector<double> user_reals_;
 
-  std::map<std::pair<int32_t, int32_t>, Ring> rings_;  // by generation and plane
+  struct RingKey {
+    int32_t generation;
+    int32_t plane;
+
+    friend bool operator==(RingKey, RingKey) = default;
+  };
+  struct RingKeyHash {
+    std::size_t operator()(RingKey key) const noexcept {
+      return std::hash<uint64_t>{}(static_cast<uint64_t>(static_cast<uint32_t>(key.generation)) << 32 |
+                                   static_cast<uint32_t>(key.plane));
+    }
+  };
+  std::unordered_map<RingKey, Ring, RingKeyHash> rings_;  // its nodes, and so the rings, never move
   int32_t remembered_plane_ = 0;
   Ring* remembered_ring_ = nullptr;
   const Ring* cursor_ring_ = nullptr;  // the ring whose cursor was moved last: lookups elsewhere do not heed theirs
