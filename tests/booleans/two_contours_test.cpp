@@ -118,14 +118,21 @@ TEST(TwoContours, FailureLeavesTheFirstAsItWas) {
   }
 }
 
-TEST(TwoContours, SurvivesNumbersThatAreNotFinite) {
+TEST(TwoContours, CannotDecideNumbersThatAreNotFinite) {
   for (const double bad : {std::nan(""), std::numeric_limits<double>::infinity(), 1e300}) {
     for (std::size_t k = 0; k < 40; ++k) {
       Shape spoiled = rounded_rectangle(20, 20, 5);
       spoiled.tmat[k] = bad;
       CallerSide first{spoiled}, second{circle(12, {10, 10})};
-      EXPECT_THAT(combine(first, circle(12, {10, 10})), testing::AnyOf(0, 1, 2, 3));
-      EXPECT_THAT(combine(second, spoiled), testing::AnyOf(0, 1, 2, 3));
+      const int32_t as_a = combine(first, circle(12, {10, 10})), as_b = combine(second, spoiled);
+      if (std::isfinite(bad)) {
+        EXPECT_THAT(as_a, testing::AnyOf(0, 1, 2, 3));
+        EXPECT_THAT(as_b, testing::AnyOf(0, 1, 2, 3));
+      } else {
+        // Not a result made of numbers that mean nothing: the geometry cannot be decided.
+        EXPECT_EQ(as_a, 2) << bad << " at " << k;
+        EXPECT_EQ(as_b, 2) << bad << " at " << k;
+      }
     }
   }
 }

@@ -1,6 +1,8 @@
 #include "kernel/sides/side_table.hpp"
 
+#include <cmath>
 #include <cstring>
+#include <span>
 
 namespace qor::inline kernel {
 namespace {
@@ -53,6 +55,12 @@ void SideTable::erase(int first, int last) {
   if (last < first) return;
   overwrite(first, window(last + 1, size_));
   size_ -= last - first + 1;
+}
+
+bool is_finite_side(SideView side) {
+  const std::span<const double> reals{side.tmat(),
+                                      std::size_t{Element::row_size} * static_cast<std::size_t>(side.size())};
+  return std::ranges::all_of(reals, [](double value) { return std::isfinite(value); });
 }
 
 }  // namespace qor::inline kernel

@@ -172,5 +172,7 @@ class SideTable : public SideView {
 
 inline Point start_point(SideView side) { return start_point(side.front()); }
 inline Point end_point(SideView side) { return end_point(side.back()); }
+/// Whether every real of the side is a finite number.
+bool is_finite_side(SideView side);
 
 }  // namespace qor::inline kernel

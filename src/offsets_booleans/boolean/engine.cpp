@@ -23,6 +23,8 @@ void BooleanEngine::number_elements(ContourSetView a, ContourSetView b) { state_
 
 void BooleanEngine::intersect(ContourSetView a, ContourSetView b) {
   run_stage("RHBIEC  ", [&] {
+    // A number that is not finite meets everything and nothing: no rule can place it.
+    if (!is_finite_side(a.elements()) || !is_finite_side(b.elements())) fail(engine_status::undecided);
     const int found_by_last_pair = find_crossings(a, b);
     if (keeps_start()) state_.start.after_search(a.elements(), state_.hits_of_a);
     if (state_.records.empty()) return;

@@ -40,8 +40,4 @@ bool PassWatch::note_progress(SideView loops) {
   return fewer || shorter;
 }
 
-bool is_finite_side(SideView side) {
-  return std::ranges::all_of(reals_of(side), [](double value) { return std::isfinite(value); });
-}
-
 }  // namespace qor::offsets_booleans

@@ -39,7 +39,4 @@ class PassWatch {
   int growing_passes_ = 0;
 };
 
-/// Whether every real of the side is a finite number.
-bool is_finite_side(SideView side);
-
 }  // namespace qor::offsets_booleans
