@@ -78,7 +78,7 @@ double odd_value(uint8_t byte, double usual) {
     case 3: return INFINITY;
     case 4: return 1e9;
     case 5: return 1e-9;
-    default: return usual * (0.1 + (byte / 16) / 8.0);
+    default: return usual * (0.1 + (byte >> 4) / 8.0);  // the high half of the byte, 0 to 15
   }
 }
 
