@@ -202,6 +202,7 @@ TEST_P(EitherEngine, TakesMistakenInputCalmly) {
       shape_of({segment({0, 0}, {100, 0}), segment({100, 0}, {100, 100}), arc({100, 100}, 0, 0, pi),
                 segment({100, 100}, {0, 100}), segment({0, 100}, {0, 0})});
   const Shape bow_tie = polygon({{0, 0}, {100, 100}, {100, 0}, {0, 100}});
+  Random random{3};
   const struct {
     const char* name;
     Shape shape;
@@ -225,11 +226,13 @@ TEST_P(EitherEngine, TakesMistakenInputCalmly) {
       {"a bow tie", bow_tie, 10, false},
       {"a bow tie, outwards", bow_tie, -10, false},
       {"far from the origin", square(100, {1e6, -1e6}), 10, true},
-      {"far from the origin, outwards", l_shape(100, 50), -10, true},
+      {"far from the origin, outwards", translated(l_shape(100, 50), {-1e6, 1e6}), -10, true},
+      {"random and far from the origin", translated(random_contour(random), {1e6, 1e6}), 7, true},
   };
   for (const auto& c : cases) {
     const Offset result = offset(c.shape, c.distance);
-    if (c.judged && result.ier == 0) {
+    if (c.judged) {
+      EXPECT_EQ(result.ier, 0) << c.name;
       EXPECT_EQ(fault_of_offset({c.shape, c.distance}, result.pieces, Holes::dropped), "") << c.name;
     }
     EXPECT_THAT(offset(square(100), 10).pieces, HasPiecesOfArea(1, 6400)) << "after " << c.name;
@@ -237,6 +240,9 @@ TEST_P(EitherEngine, TakesMistakenInputCalmly) {
   const Offset far = offset(square(100, {1e6, -1e6}), 10);
   EXPECT_EQ(far.ier, 0);
   EXPECT_THAT(far.pieces, HasPiecesOfArea(1, 6400));
+  const Offset far_outwards = offset(translated(l_shape(100, 50), {-1e6, 1e6}), -10);
+  EXPECT_EQ(far_outwards.ier, 0);
+  EXPECT_THAT(far_outwards.pieces, HasPiecesOfArea(1, 7500 + 10 * 400 - 10 * 10 + 5 * 100 * pi / 4));
 }
 
 TEST_P(EitherEngine, NeedsNoToleranceToEndAndWorksOnceItIsSet) {
