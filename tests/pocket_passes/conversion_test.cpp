@@ -60,6 +60,30 @@ TEST_F(Conversion, PassByPass) {
   EXPECT_EQ(results.size(), 3) << "the way back to the start leads to no cut";
 }
 
+TEST_F(Conversion, TheWayBackToTheStartIsLaidOnlyForASideFinishAndIsThenDropped) {
+  set_integer(19, 1);
+  fork({level(0), level(4)}, 4);
+  prepare();
+  IntPair next;
+  ASSERT_EQ(error_of(nrhspk3, in(15), &results.handle, &next.first, &next.second), 0);
+  EXPECT_EQ(next, (IntPair{1, 1}));
+  ASSERT_THAT(kinds_of(moves()), ElementsAre(MOVE_RETURN));
+  EXPECT_THAT(moves()[0].shape, NearShape(polyline({table.start(15), {30, 0}})));
+
+  const CallerStack<IntPair> whole;
+  ASSERT_EQ(error_of(nrhspkt, &whole.handle), 0);
+  EXPECT_THAT(kinds_of(moves_of(whole.handle)), ElementsAre(1, 2, 5, 2, 5, 2, 3, 2, 5, 2, 3, 2));
+}
+
+TEST_F(Conversion, NoWayBackIsLaidWhereTheToolIsBackAlready) {
+  set_integer(19, 1);
+  const int32_t only = level(4);
+  group({only});
+  prepare();
+  ASSERT_EQ(error_of(nrhspkt, &results.handle), 0);
+  EXPECT_THAT(kinds_of(moves()), ElementsAre(MOVE_APPROACH, MOVE_CUT));
+}
+
 TEST_F(Conversion, InwardComesFromAnImposedPoint) {
   group({level(4)});
   set_integer(42, 2);

@@ -75,6 +75,8 @@ TEST(PassTable, TakesNoPassAfterItsReleaseUntilItIsMadeAgain) {
   int32_t pass = 0;
   EXPECT_EQ(error_of(nrhspde), 0);
   EXPECT_EQ(error_of(nrhspal, &pass), 228);
+  EXPECT_EQ(error_of(nrhspwu, in(1), in(1)), 228) << "the released row cannot be brought back";
+  EXPECT_EQ(error_of(nrhspri, in(1), in(1), &pass), 228);
   EXPECT_EQ(error_of(nrhsdpa), 0);
   EXPECT_EQ(error_of(nrhsdpa), 0);
   EXPECT_THAT((std::vector{table.header(1), table.header(2), table.header(3)}), ElementsAre(0, 0, 5));

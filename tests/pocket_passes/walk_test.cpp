@@ -77,6 +77,21 @@ TEST_F(Walk, AnArrivalBecomesAnAttachmentUnlessOneLiesJustBehindIt) {
   }
 }
 
+TEST_F(Walk, AnAttachmentJustBeforeTheSeamLiesBehindAnArrivalJustAfterIt) {
+  for (const auto& [rotation, added] : {std::pair{2, 2}, {1, 1}}) {
+    set_integer(6, rotation);
+    const int32_t host = level(0);
+    const int32_t attachments = hang_stack(host, 1008);
+    push_to(attachments, IntPair{2, 0});
+    push_to(attachments, IntPair{77, 0});
+    for (const double value : {0.0, 2.0, 4 + 58 / 60.0}) push_to(attachments, value);
+    const double arrival[] = {4, 0, 1.02};
+    int32_t answer = 0;
+    EXPECT_EQ(error_of(nrhspai, in(0), &host, arrival, in(10.0), &attachments, &answer), 0);
+    EXPECT_EQ(answer, added) << "in sense " << rotation;
+  }
+}
+
 TEST_F(Walk, CanBeTakenOneRoutineAtATime) {
   const int32_t outer = level(0), host = level(4);
   fork({outer, host}, 4);
