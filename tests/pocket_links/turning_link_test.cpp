@@ -62,6 +62,15 @@ TEST_F(TurningLinks, AContourThatStandsReversedIsLeftAsItWas) {
   EXPECT_THAT(trajectory_shape(from), NearShape(terminal));
 }
 
+TEST_F(TurningLinks, ArcsThatWouldPassEachOtherTakeHalfTheRadius) {
+  // 1.5 apart, arcs of radius 1 would have their centres the wrong way round and the straight part would run back.
+  set_integer(38, 1);
+  to = contour(polygon({{40, 1.5}, {40, 21.5}, {60, 21.5}, {60, 1.5}}), 4.5, 8);
+  const Shape u_turn = Pen({50, 0}).arc_to({50.5, 0.5}, pi / 2).line_to({50.5, 1}).arc_to({50, 1.5}, pi / 2).shape();
+  EXPECT_THAT(lay({50, 0, 1.5}, {50, 1.5, 4.5}), NearShape(u_turn, 1e-6));
+  EXPECT_EQ(moved, no);
+}
+
 TEST_F(TurningLinks, WithoutRoomForArcsAreOneSegment) {
   set_real(50, 0);
   EXPECT_THAT(lay({50, 0, 1.5}, {50, 10, 4.5}), NearShape(polyline({{50, 0}, {50, 10}})));

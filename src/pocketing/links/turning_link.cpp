@@ -51,7 +51,8 @@ struct Centres {
   double radius;
 };
 
-/// Of two arcs with the transition radius, or half of it; nothing when neither fits.
+/// Of two arcs with the transition radius, or half of it; nothing when neither fits. Centres that have passed each
+/// other along the chord do not fit: the straight part between the arcs would run back against them.
 std::optional<Centres> find_centres(const LinkEnd& from, const LinkEnd& to, const Segment& chord) {
   const double asked = options()[RealOption::transition_radius];
   const double fitting = chord.length() <= asked ? chord.length() / 2 : asked;
@@ -59,7 +60,9 @@ std::optional<Centres> find_centres(const LinkEnd& from, const LinkEnd& to, cons
     if (!(radius > tol(TOL_POINT))) break;
     const auto first = from.centre_on(chord, radius);
     const auto second = to.centre_on(chord, radius);
-    if (first && second) return Centres{*first, *second, radius};
+    if (first && second && dot(*first - *second, chord.direction()) >= -tol(TOL_POINT)) {
+      return Centres{*first, *second, radius};
+    }
   }
   return std::nullopt;
 }
