@@ -1,5 +1,7 @@
 // The making of a raw offset: elements are moved one by one, and their corners joined.
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "offsets/offset_calls.hpp"
 #include "support/support.hpp"
@@ -108,6 +110,37 @@ TEST(Cncont, BridgesOuterCornersAndLeavesInnerOnesCrossing) {
   EXPECT_EQ(by_cncont(moved(square(100), 10), 10, 1, 111), moved(square(100), 10));
 }
 
+TEST(Cncont, RoundsEachOuterCornerAboutItsVertexAgainstTheSideOfTheOffset) {
+  // From a right angle to a near reversal, both rules for the centre, both turns and both sides.
+  for (const double turn : {30.0, 90.0, 120.0, 160.0, 179.0}) {
+    for (const double way : {1.0, -1.0}) {
+      const double angle = degrees(way * turn);
+      const Point vertex{0, 0};
+      const Shape source = polyline({{-50, 0}, vertex, {50 * std::cos(angle), 50 * std::sin(angle)}});
+      for (const double distance : {5.0, -5.0}) {
+        const bool outer = way * distance < 0;
+        const Shape joined = by_cncont(moved(source, distance), distance, 1, 10);
+        const std::string corner = std::to_string(way * turn) + " degrees at " + std::to_string(distance);
+        if (!outer) {
+          if (turn < 170) {
+            EXPECT_EQ(joined.n, 2) << corner;  // the offsets cross and are left so
+          }
+          continue;
+        }
+        ASSERT_EQ(joined.n, 3) << corner;
+        const Curve round = joined.element(2);
+        EXPECT_EQ(round.code, 4) << corner;
+        EXPECT_THAT(round.centre(), NearPoint(vertex, 1e-9)) << corner;
+        EXPECT_NEAR(round.radius(), 5, 1e-9) << corner;
+        EXPECT_NEAR(round.sweep(), -std::copysign(degrees(turn), distance), 1e-9) << corner;
+        EXPECT_GT(std::min(round.row[3], round.row[4]), 0) << corner;
+        EXPECT_THAT(start_of(round), NearPoint(end_of(joined.element(1)), 1e-9)) << corner;
+        EXPECT_THAT(end_of(round), NearPoint(start_of(joined.element(3)), 1e-9)) << corner;
+      }
+    }
+  }
+}
+
 TEST(Cncont, RoundsAReversalAndBridgesAStraightGap) {
   const Shape there_and_back = polyline({{0, 0}, {50, 0}, {0, 0}});
   EXPECT_THAT(by_cncont(moved(there_and_back, 5), 5, 1, 110),
@@ -142,6 +175,18 @@ TEST(Nccont, ExtendsAnArcAlongItsTangent) {
   const Shape source = Pen({-20, 20}).arc_to({0, 0}, pi / 2).line_to({0, 50}).shape();
   const Shape expected = Pen({-25, 20}).arc_to({0, -5}, pi / 2).line_to({5, -5}).line_to({5, 50}).shape();
   EXPECT_THAT(by_nccont(moved(source, -5), -5, {2, 0, 0, 0, 1, 1}), NearShape(expected));
+}
+
+TEST(Nccont, BridgesAHairpinWhoseMitreLiesBehindItsElements) {
+  // The feet of both ends fall inside the other element, so the inner corner is joined; but the lines of the two
+  // elements cross far behind the start of the first, where no extension can reach.
+  for (const double turn : {170.0, 179.0}) {
+    const double angle = degrees(turn);
+    const Shape source = polyline({{-50, 0}, {0, 0}, {50 * std::cos(angle), 50 * std::sin(angle)}});
+    const Shape joined = by_nccont(moved(source, 5), 5, {0, 0, 0, 0, 0, 1});
+    EXPECT_THAT(joined.icer, ElementsAre(1, 5, 1)) << turn;
+    EXPECT_THAT(joined, IsConnected()) << turn;
+  }
 }
 
 TEST(Nccont, ClosesATinyGapByMovingAnEndOnRequest) {
