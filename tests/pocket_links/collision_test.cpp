@@ -157,6 +157,18 @@ TEST_F(Linking, BypassesThatAlternateBetweenTwoIslandsEndInAnError) {
   EXPECT_EQ(results.size(), 0);
 }
 
+TEST_F(Linking, ABypassKeepsHalfwayToANeighbouringIsland) {
+  // The island on the right stands 1 away: the offset followed is 0.5 out, not twice the minimum width.
+  const std::vector<int32_t> native =
+      give_pocket(rectangle(100, 60), {square(10, {45, 25}), rectangle(4, 10, {56, 25})});
+  set_real(50, 0);
+  int32_t detour = 0;
+  nrhsvtb(in(path({{20, 30}, {80, 30}})), &native[1], &detour, &ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_THAT(trajectory_shape(detour), AllOf(Joins({20, 30}, {80, 30}), HasLength(24.5 + 5 + 10 + 5 + 24.5 + pi / 2)));
+  EXPECT_NEAR(depth_in(trajectory_shape(detour), square(10, {45, 25})), -0.5, 1e-6);
+}
+
 TEST_F(Linking, MergeReplacesTheFirstTrajectoryThatIsMet) {
   const auto record = [](int32_t trajectory) { return as_real({trajectory, 0}); };
   const int32_t added = store_shape(square(10, {5, 5})), far = store_shape(square(10, {50, 0}));
