@@ -194,6 +194,28 @@ TEST(Nccont, ClosesATinyGapByMovingAnEndOnRequest) {
   EXPECT_EQ(by_nccont(segments, 5, {1, 0, 0, 1, 0, 0}), polyline({{0, 0}, {10.0015, 0}, {20, 0}}));
   EXPECT_THAT(by_nccont(segments, 5, {1, 0, 0, 0, 0, 0}).icer, ElementsAre(1, 5, 1));
 
+  // A plain segment takes the gap in first; a joining segment only where there is no other to take it.
+  const struct {
+    int32_t first;
+    int32_t second;
+    double joint;
+  } codes[] = {{1, 5, 10.0015}, {5, 1, 10}, {5, 5, 10.0015}};
+  for (const auto& c : codes) {
+    Shape coded = segments;
+    coded.icer = {c.first, c.second};
+    const Shape joined = by_nccont(coded, 5, {1, 0, 0, 1, 0, 0});
+    EXPECT_THAT(joined.icer, ElementsAre(c.first, c.second));
+    EXPECT_THAT(end_of(joined.element(1)), NearPoint({c.joint, 0}, 0)) << c.first << " then " << c.second;
+    EXPECT_THAT(start_of(joined.element(2)), NearPoint({c.joint, 0}, 0)) << c.first << " then " << c.second;
+  }
+  const Point arc_end{10 * std::cos(1.0), 10 * std::sin(1.0)};
+  const Point along{-std::sin(1.0), std::cos(1.0)};
+  Shape arc_then_joint = shape_of({arc({0, 0}, 10, 0, 1), segment(arc_end + 0.0015 * along, arc_end + 10 * along)});
+  arc_then_joint.icer[1] = 5;
+  const Shape bent = by_nccont(arc_then_joint, 5, {1, 0, 0, 1, 0, 0});
+  EXPECT_EQ(bent.element(2), arc_then_joint.element(2));
+  EXPECT_THAT(bent, IsConnected());
+
   const Shape arcs = shape_of({arc({0, 0}, 10, 0, 1), arc({0, 0}, 10, 1.00015, 2)});
   const Shape joined = by_nccont(arcs, 5, {1, 0, 0, 1, 0, 0});
   EXPECT_THAT(joined.icer, ElementsAre(2, 2));
