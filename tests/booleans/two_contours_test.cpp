@@ -49,6 +49,12 @@ TEST(TwoContours, OrientationChoosesTheOperationFromEveryStart) {
        {-200}},
       {"union of circles", reversed(circle(1)), reversed(circle(1, {1, 0})), {lens - 2 * pi}},
       {"circle of one element", whole_circle, square(20), {25 * pi}},
+      // Met once where its one element both starts and ends.
+      {"less a square that touches the start of a circle", whole_circle, clockwise_square(2, {10, -1}), {100 * pi}},
+      {"union of a circle with a square that touches its start",
+       reversed(whole_circle),
+       clockwise_square(2, {10, -1}),
+       {-100 * pi - 4}},
       {"island that touches from inside", square(40), reversed(circle(10, {20, 10})), {1600 - 100 * pi}},
       {"island that touches a cusp",
        Pen({0, 0}).line_to({5, 0}).line_to({5, 5}).arc_to({0, 0}, -pi / 2).close(),

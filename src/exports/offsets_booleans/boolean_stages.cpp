@@ -74,7 +74,7 @@ void rhbicc(const double* tmat_a, const int32_t* first_a, const int32_t* last_a,
 }
 
 void rhbeti() {
-  guarded([] { drop_unpaired_vertex_records(engine_state().records); });
+  guarded([] { drop_unpaired_vertex_records(engine_state().records, engine_state().ranges); });
 }
 
 void rhbtet(int32_t* status) {

@@ -54,10 +54,15 @@ Kinship merge_joint(CrossingRecord& record, CrossingRecord& other, const Element
   return Kinship::same_meeting;
 }
 
-void drop_unpaired_vertex_records(CrossingList& records) {
+void drop_unpaired_vertex_records(CrossingList& records, const ElementRangeTable& ranges) {
+  const auto joins_two_elements = [&](const Place& place) {
+    if (place.vertex == AtVertex::no) return false;
+    const ElementRange contour = ranges.range_of(place.element());
+    return contour.first != contour.last;
+  };
   std::vector<CrossingRecord*> waiting;
   for (CrossingRecord& record : records) {
-    if (!record.is_at_vertex()) continue;
+    if (!joins_two_elements(record.arrival) && !joins_two_elements(record.departure)) continue;
     const auto twin = std::find_if(waiting.begin(), waiting.end(), [&](const CrossingRecord* other) {
       return squared_distance(record.point, other->point) < tol(TOL_POINT_SQ);
     });

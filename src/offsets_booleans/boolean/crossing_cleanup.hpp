@@ -20,8 +20,9 @@ Kinship drop_duplicate(CrossingRecord& record, CrossingRecord& other, const Elem
 /// When one overlap ends where the other begins, marks both records as merged.
 Kinship merge_joint(CrossingRecord& record, CrossingRecord& other, const ElementRangeTable& ranges);
 
-/// Records at vertices come in pairs; drops those that do not.
-void drop_unpaired_vertex_records(CrossingList& records);
+/// Records at vertices come in pairs; drops those that do not. The start of a contour of one element is also its end,
+/// so a record that lies at no other vertex has no twin and stays.
+void drop_unpaired_vertex_records(CrossingList& records, const ElementRangeTable& ranges);
 
 enum class OverlapMerge : int32_t {
   done = 0,

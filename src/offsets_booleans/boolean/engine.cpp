@@ -33,7 +33,7 @@ void BooleanEngine::intersect(ContourSetView a, ContourSetView b) {
 
     state_.records.sort();
     link_records();
-    if (found_by_last_pair % 2 != 0) drop_unpaired_vertex_records(state_.records);
+    if (found_by_last_pair % 2 != 0) drop_unpaired_vertex_records(state_.records, state_.ranges);
     merge_overlaps();
     if (any_at_vertex) drop_duplicate_vertex_records(state_.records, state_.ranges);
     apply_rules(both);
