@@ -1,3 +1,4 @@
+#include "platform/allocation_faults.hpp"
 #include "pocket_levels/fixture.hpp"
 
 namespace qor::test {
@@ -49,6 +50,21 @@ class Level : public Pocket {
   Numbers results;
   Numbers unions;
 };
+
+TEST_F(Level, ThatFailsTellsNothingOfWhatItHadMade) {
+  set_real(26, 8);
+  const int32_t contour = store_shape(circle(30), 4);
+  for (int allocation = 1;; ++allocation) {
+    fail_allocation(allocation);
+    const Outcome o = make_level(contour);
+    const bool reached_the_end = allocation_failure_pending();
+    fail_allocation(0);
+    if (reached_the_end) break;
+    if (o.error != 0) {
+      EXPECT_EQ(std::tuple(o.first, o.count), std::tuple(0, 0)) << "allocation " << allocation;
+    }
+  }
+}
 
 TEST_F(Level, TellsHowItEnded) {
   set_real(26, 8);

@@ -138,7 +138,9 @@ int32_t lhjpda(const int32_t* mode, const double* xy, const int32_t* n, const do
                double* distance, int32_t* number, double* record, int32_t* flags, int32_t* ier) {
   SideProjection found;
   const int32_t result = report(ier, [&] {
-    found = project_on_side(point(xy), {*n, tmat, icer}, *mode == 1 ? Ties::last : Ties::first_inside);
+    const SideProjection finished =
+        project_on_side(point(xy), {*n, tmat, icer}, *mode == 1 ? Ties::last : Ties::first_inside);
+    found = finished;
   });
   *distance = found.distance;
   *number = found.element;

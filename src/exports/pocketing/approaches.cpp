@@ -73,8 +73,9 @@ void nrhskpp(const int32_t* mode, const int32_t* contour, const int32_t* sense, 
              int32_t* made, int32_t* ier) {
   ImposedApproach approach;
   report(ier, [&] {
-    approach = imposed_approach(ApproachOrigin{*mode}, Trajectory{*contour}, Rotation{*sense}, point(given),
-                                PointRecord::from_reals(position));
+    const ImposedApproach finished = imposed_approach(ApproachOrigin{*mode}, Trajectory{*contour}, Rotation{*sense},
+                                                      point(given), PointRecord::from_reals(position));
+    approach = finished;
   });
   *trajectory = approach.trajectory.number();
   *flag = 0;

@@ -21,8 +21,9 @@ void nrkbcro(const double* radius, const int32_t* nr, const double* tmat_r, cons
              int32_t* number, double* foot, double* middle, int32_t* ier) {
   ZoneApproach approach;
   report(ier, [&] {
-    approach =
+    const ZoneApproach finished =
         approach_of_zone({*nr, tmat_r, icer_r}, ContourSetView{*nc, bounds_c, tmat_c, icer_c}.elements(), *radius);
+    approach = finished;
   });
   *dist = approach.foot.distance;
   *inside = approach.foot.inside ? 1 : 0;
@@ -34,7 +35,10 @@ void nrkbcro(const double* radius, const int32_t* nr, const double* tmat_r, cons
 void nrkbcrl(const int32_t* nr, const double* tmat_r, const int32_t* icer_r, const double* ray, const int32_t* ray_code,
              const double* radius, double* last_entry, double* first_exit, int32_t* ier) {
   ToolReach reach;
-  report(ier, [&] { reach = reach_along(element(ray, ray_code), {*nr, tmat_r, icer_r}, *radius).value_or(reach); });
+  report(ier, [&] {
+    const ToolReach finished = reach_along(element(ray, ray_code), {*nr, tmat_r, icer_r}, *radius).value_or(reach);
+    reach = finished;
+  });
   store(reach.all_reached, last_entry);
   store(reach.first_left, first_exit);
 }

@@ -28,7 +28,8 @@ void nrhsrac(const int32_t* contour, const int32_t* rays, const int32_t* ray_in,
              int32_t* ier) {
   RayCrossing found;
   report(ier, [&] {
-    found = cross_with_rays(Trajectory{*contour}, RayStack{*rays}, *ray_in);
+    const RayCrossing finished = cross_with_rays(Trajectory{*contour}, RayStack{*rays}, *ray_in);
+    found = finished;
     return found ? Error::none : no_hit;
   });
   *ray_out = found.ray;

@@ -50,7 +50,11 @@ void nrhsoff(const int32_t* pending, const int32_t* islands, const int32_t* grou
 void nrhstex(const int32_t* contour, const int32_t* /*unused*/, const int32_t* islands, int32_t* first,
              const int32_t* results, int32_t* count, int32_t* step, int32_t* end, int32_t* stop, int32_t* ier) {
   LevelOutcome level;
-  report(ier, [&] { level = make_level(Trajectory{*contour}, TrajectoryStack{*islands}, TrajectoryStack{*results}); });
+  report(ier, [&] {
+    const LevelOutcome finished =
+        make_level(Trajectory{*contour}, TrajectoryStack{*islands}, TrajectoryStack{*results});
+    level = finished;
+  });
   *first = level.first.number();
   *count = level.count;
   *step = answer_code(level.needs_smaller_step);

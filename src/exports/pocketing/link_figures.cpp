@@ -73,7 +73,9 @@ void nrhsvxf(const double* centre, const double* start, const double* radius, co
   std::optional<PointRecord> snapped;
   report(ier, [&] {
     check_plane(plane, "NRHSVXF;");
-    snapped = snap_to_circle(Trajectory{*contour}, given.point, point(centre), *radius);
+    const std::optional<PointRecord> finished =
+        snap_to_circle(Trajectory{*contour}, given.point, point(centre), *radius);
+    snapped = finished;
   });
   *moved = answer_code(snapped.has_value());
   snapped.value_or(given).to_reals(final_start);

@@ -123,7 +123,10 @@ void nrhsscc(int32_t* sense, int32_t* ier) {
 
 void nrhsabd(const int32_t* trajectory, int32_t* kind, int32_t* direction, int32_t* ier) {
   ContourDirection found;
-  report(ier, [&] { found = direction_of(Trajectory{*trajectory}); });
+  report(ier, [&] {
+    const ContourDirection finished = direction_of(Trajectory{*trajectory});
+    found = finished;
+  });
   *kind = static_cast<int32_t>(found.kind);
   *direction = static_cast<int32_t>(found.rotation);
 }

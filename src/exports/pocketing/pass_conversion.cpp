@@ -14,7 +14,10 @@ namespace {
 void report_conversion(Converted (&convert)(PassTable&, int, ResultStack), int pass, int32_t results, int32_t* last,
                        int32_t* stop, int32_t* ier) {
   Converted converted{pass};
-  report(ier, [&] { converted = convert(pass_table(), pass, ResultStack{results}); });
+  report(ier, [&] {
+    const Converted finished = convert(pass_table(), pass, ResultStack{results});
+    converted = finished;
+  });
   *last = converted.last;
   *stop = answer_code(converted.back_at_start);
 }

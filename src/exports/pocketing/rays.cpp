@@ -46,7 +46,10 @@ void nrhsrar(const int32_t* points, const int32_t* first, const int32_t* last, i
              double* on_boundary, double* on_focus, int32_t* type, int32_t* priority, int32_t* span, double* distance,
              int32_t* ier) {
   RayRecord ray{.span = 0};
-  report(ier, [&] { ray = ray_of_run(CharacteristicPointStack{*points}, *first, *last); });
+  report(ier, [&] {
+    const RayRecord finished = ray_of_run(CharacteristicPointStack{*points}, *first, *last);
+    ray = finished;
+  });
   *boundary = ray.boundary.number();
   *focus = ray.focus.number();
   *span = ray.span;
@@ -62,7 +65,9 @@ void nrhsrap(const int32_t* mode, const int32_t* threshold, const int32_t* bound
   };
   std::optional<RayRecord> ray;
   report(ier, [&] {
-    ray = adjust_ray(RayType{*mode}, line(a1, b1), line(a2, b2), {RayPriority{*threshold}, *distance});
+    const std::optional<RayRecord> finished =
+        adjust_ray(RayType{*mode}, line(a1, b1), line(a2, b2), {RayPriority{*threshold}, *distance});
+    ray = finished;
   });
   store_rank(ray.value_or(RayRecord{}), type, priority);
   if (ray) store_ends(*ray, on_boundary, on_focus, distance);
