@@ -220,6 +220,28 @@ TEST_F(SideFinish, EachContourGetsATangentEntryFromThePassesAndALeadOut) {
   EXPECT_EQ(error_of(nrhstfp, in(run.stack_of({focus})), &rays.handle, &run.centres, &run.groups), 256);
 }
 
+TEST_F(SideFinish, AnIslandWithinTheContourOfItsRayIsReachedFromItsNearestPoint) {
+  // The ray comes from the centre of a focus that surrounds the island; the island is then entered from the point of
+  // that focus which is nearest to it, (30, 4) below the island, and the focus is no longer offset.
+  for (const int32_t side_finish : {YES, NO}) {
+    SCOPED_TRACE(side_finish);
+    set_integer(SIDE_FINISH_PASS, side_finish);
+    const int32_t ring = run.add_focus(rectangle(92, 52, {4, 4}), 4);
+    run.add_group({ring});
+    const ItemStack<Centre> centres{{ring, 0, {50, 45}}};
+    const ItemStack<Ray> rays;
+    const CallerStack<int32_t> contours{left};
+    ASSERT_EQ(error_of(nrhstfp, &contours.handle, &rays.handle, &centres.handle, &run.groups), 0);
+
+    EXPECT_EQ(trajectory_kind(ring), side_finish == YES ? TERMINAL : REGULAR);
+    const LinkRecord entry = items_of<LinkRecord>(trajectory_attribute(left, ENTRY_LINK)).at(0);
+    EXPECT_THAT(point_at(trajectory_shape(left), entry.to_w), NearPoint({30, 15}, 1e-6));
+    const Shape way_in = trajectory_shape(entry.piece);
+    EXPECT_LT(distance(start_of(way_in), rectangle(92, 52, {4, 4})), 1e-6);
+    EXPECT_THAT(end_of(way_in), NearPoint({30, 15}, 1e-6));
+  }
+}
+
 TEST_F(SideFinish, AnEntryGivesUpABadRadiusButNotABadAngle) {
   const int32_t focus = run.add_focus(rectangle(8, 6, {26, 42}), 12);
   run.add_group({focus});
