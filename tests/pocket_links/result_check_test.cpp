@@ -77,6 +77,15 @@ TEST_F(ResultCheck, ListsFociAndTellsTheNegligibleOnes) {
   }
   nrhsvfp(&tiny, in(run_stack<double>({record(first), 12})), &negligible, &ier);
   EXPECT_EQ(negligible, no);
+
+  // At a scale where a point is 0.2 long, the distances cannot be measured to 0.1; the length test needs none.
+  nrhtoli(in(2e6));
+  nrhsvfp(&tiny, &foci.handle, &negligible, &ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_EQ(negligible, yes);
+  nrhsvfp(&first, &foci.handle, &negligible, &ier);
+  EXPECT_EQ(ier, 256);
+  nrhtoli(in(10000.0));
 }
 
 }  // namespace

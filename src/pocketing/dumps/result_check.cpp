@@ -15,6 +15,8 @@ using Trajectories = std::vector<Trajectory>;
 
 /// A shorter trajectory is neither probed nor dumped.
 constexpr double least_length = 0.001;
+/// Foci are told apart to this distance, which the contour table refuses at a scale where it cannot measure it.
+constexpr double comparison_tolerance = 0.1;
 
 template <class... Items>
 void say(const Items&... items) {
@@ -138,7 +140,9 @@ bool is_negligible_focus(Trajectory trajectory, FocusStack foci) {
   const double corner_radius = options()[RealOption::corner_radius];
   if (extent_of(trajectory.key()).length <= rough_pi * options()[RealOption::tolerance]) return true;
   return std::ranges::any_of(entries, [&](const FocusRecord& other) {
-    return other.focus != trajectory && closest_pair(trajectory.key(), other.focus.key()).distance <= corner_radius;
+    if (other.focus == trajectory) return false;
+    contour_table::check_comparison_tolerance(comparison_tolerance);
+    return closest_pair(trajectory.key(), other.focus.key()).distance <= corner_radius;
   });
 }
 
