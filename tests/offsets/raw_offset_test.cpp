@@ -110,7 +110,7 @@ TEST(Cncont, BridgesOuterCornersAndLeavesInnerOnesCrossing) {
   EXPECT_EQ(by_cncont(moved(square(100), 10), 10, 1, 111), moved(square(100), 10));
 }
 
-TEST(Cncont, RoundsEachOuterCornerAboutItsVertexAgainstTheSideOfTheOffset) {
+TEST(Cncont, RoundsOuterCornersAboutTheVertexAndJoinsInnerOnesOnlyWhereTheyMiss) {
   // From a right angle to a near reversal, both rules for the centre, both turns and both sides.
   for (const double turn : {30.0, 90.0, 120.0, 160.0, 179.0}) {
     for (const double way : {1.0, -1.0}) {
@@ -122,8 +122,14 @@ TEST(Cncont, RoundsEachOuterCornerAboutItsVertexAgainstTheSideOfTheOffset) {
         const Shape joined = by_cncont(moved(source, distance), distance, 1, 10);
         const std::string corner = std::to_string(way * turn) + " degrees at " + std::to_string(distance);
         if (!outer) {
+          // Up to 160 degrees the offsets cross and are left so. Beyond, they miss each other, but the foot of each
+          // end falls inside the other element, so a segment joins them.
           if (turn < 170) {
-            EXPECT_EQ(joined.n, 2) << corner;  // the offsets cross and are left so
+            EXPECT_EQ(joined, moved(source, distance)) << corner;
+          } else {
+            ASSERT_EQ(joined.n, 3) << corner;
+            EXPECT_EQ(joined.element(2).code, 5) << corner;
+            EXPECT_THAT(joined, IsConnected()) << corner;
           }
           continue;
         }
