@@ -53,6 +53,24 @@ TEST(Cutters, ThatMeetNothingLeaveNothing) {
   EXPECT_EQ(set.count, 0);
 }
 
+TEST(Cutters, AClosedOneRunsOnThroughItsStart) {
+  // The square less the part of the cutter that lies in it, 20 by 20, from every start, also one on the square.
+  const Shape a = reversed(square(100));
+  for (const Shape& cutter :
+       every_rotation(polygon({{100, 40}, {120, 40}, {120, 60}, {100, 60}, {80, 60}, {80, 40}}))) {
+    BlockSet set{set_of({cutter})};
+    int32_t sizes[3] = {}, status = -1;
+    with_blocks(
+        [&](int64_t* idx, int32_t* handles) {
+          rhbcoi(&a.n, a.tmat.data(), a.icer.data(), &set.count, &set.bounds.origin, &set.tmat.origin, &set.icer.origin,
+                 idx, sizes, handles, &status);
+        },
+        set.bounds, set.tmat, set.icer);
+    ASSERT_EQ(status, 0) << cutter;
+    EXPECT_THAT(set.contours(), HasPiecesOfArea(1, -9600)) << cutter;
+  }
+}
+
 /// A contour and its islands, all pending.
 struct Split {
   BlockSet set;

@@ -6,9 +6,12 @@
 namespace qor::offsets_booleans {
 namespace {
 
-/// The end of its whole contour at which a place lies, if any.
+/// The end of its whole contour at which a place lies, if any. A closed contour has none: it runs on through its start.
 std::optional<End> contour_end_at(const Place& place, const Operands& operands) {
   const ElementRange contour = operands.range_of(place.element());
+  if (squared_distance(start_point(operands[contour.first]), end_point(operands[contour.last])) < tol(TOL_POINT_SQ)) {
+    return std::nullopt;
+  }
   if (place.vertex == AtVertex::start && place.element() == contour.first) return End::start;
   if (place.vertex == AtVertex::end && place.element() == contour.last) return End::end;
   return std::nullopt;
