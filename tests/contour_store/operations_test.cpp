@@ -62,6 +62,25 @@ TEST_F(StoredOffset, VanishesOntoAnEmptyStackAndFailsWithoutOne) {
   }
 }
 
+TEST_F(StoredOffset, EndsSoonOnNumbersFarBeyondAnyPart) {
+  // A contour that a fuzzer made, with coordinates from 1e59 to 1e304: the loops of its offset once grew until memory
+  // ran out.
+  const Shape absurd{
+      .n = 6,
+      .tmat = {5.6133366061020095e+112, 5.6133372798172279e+112, 3.5526145758247434e+59,   3.5525934213764931e+59,
+               3.5525934213764931e+59,  3.5525934213764931e+59,  3.5525934213764931e+59,   3.5525934213764931e+59,
+               5.613337279816353e+112,  5.6133372798172279e+112, 5.5983066072874754e+112,  5.6133372798172279e+112,
+               7.2856853133548446e-312, 5.6133372798171536e+112, -1.5834461194995575e+304, 2.387158033048696e+88,
+               5.5950456554281372e+141, 2.3133915242982509e-314, 1.9305917594373033e-197,  5.5950448573402471e+141,
+               1.280345480813669e-104,  5.5950456554376697e+141, 5.5950456554376697e+141,  5.5950456554376697e+141,
+               5.5950456525984559e+141, 5.5950456554376697e+141, 5.5950456554376697e+141,  9.9186115174539256e-203,
+               6.7297043604618311e-198, 5.2823427234856343e-304},
+      .icer = {3, 6, 2, 4, 4, -1},
+      .ityp = {0, 0, 0, 0, 0, 0}};
+  EXPECT_NE(offset(store_closed(absurd), -0.05).ier, 0);
+  EXPECT_THAT(offset(store_closed(square(100)), -10).shapes(), HasPiecesOfArea(1, 14000 + 100 * pi));
+}
+
 TEST_F(StoredOffset, Sweep) {
   const auto routine = [](const OffsetCase& c) {
     return shapes_unless_failed(offset(store_closed(c.source), c.distance));
