@@ -33,6 +33,10 @@ Shape clockwise_square(double side, Point corner = {}) { return reversed(square(
 TEST(TwoContours, OrientationChoosesTheOperationFromEveryStart) {
   const double lens = 2 * pi / 3 - std::sqrt(3) / 2;
   const Shape whole_circle = shape_of({arc({0, 0}, 10, 0, 2 * pi)});
+  const double corner = 10 * std::sqrt(0.5);
+  // Its arc runs across the start of the circle.
+  const Shape cap = Pen({corner, -corner}).arc_to({corner, corner}, pi / 2).close();
+  const double cap_area = 50 * (pi / 2 - 1);
   const struct {
     const char* name;
     Shape a, b;
@@ -55,6 +59,9 @@ TEST(TwoContours, OrientationChoosesTheOperationFromEveryStart) {
        reversed(whole_circle),
        clockwise_square(2, {10, -1}),
        {-100 * pi - 4}},
+      {"circle and a cap of it", whole_circle, cap, {cap_area}},
+      {"cap and its circle", cap, whole_circle, {cap_area}},
+      {"circle less a cap of it", whole_circle, reversed(cap), {100 * pi - cap_area}},
       {"island that touches from inside", square(40), reversed(circle(10, {20, 10})), {1600 - 100 * pi}},
       {"island that touches a cusp",
        Pen({0, 0}).line_to({5, 0}).line_to({5, 5}).arc_to({0, 0}, -pi / 2).close(),
