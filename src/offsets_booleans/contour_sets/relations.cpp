@@ -108,12 +108,6 @@ RelativePosition position_against(SideView contour, SideView reference) {
   return RelativePosition::both_sides;
 }
 
-RelativePosition decided_position_against(SideView contour, SideView reference) {
-  const PositionScan scan = scan_position(contour, reference);
-  if (scan.undecided) fail(Error::undecidable);
-  return scan.position;
-}
-
 Contact contact_between(SideView a, SideView b) {
   const IndexedSide indexed{b};
   Contact contact = Contact::none;

@@ -31,9 +31,6 @@ struct PositionScan {
 
 PositionScan scan_position(SideView contour, SideView reference);
 
-/// Fails with 31 at a vertex that cannot be located.
-RelativePosition decided_position_against(SideView contour, SideView reference);
-
 enum class Contact : int32_t {
   none = 0,             ///< or one pair of elements that share one point
   several_points = 1,   ///< several such pairs, as where two polygons cross
