@@ -67,7 +67,9 @@ TEST(Cutters, AClosedOneRunsOnThroughItsStart) {
         },
         set.bounds, set.tmat, set.icer);
     ASSERT_EQ(status, 0) << cutter;
-    EXPECT_THAT(set.contours(), HasPiecesOfArea(1, -9600)) << cutter;
+    // The attribute block was not passed, and keeps its size.
+    const auto loops = split(set.count, set.bounds.data(), set.tmat.data(), set.icer.data());
+    EXPECT_THAT(loops, HasPiecesOfArea(1, -9600)) << cutter;
   }
 }
 
