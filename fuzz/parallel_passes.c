@@ -1,10 +1,7 @@
 /* A libFuzzer target for the parallel-pass operation: the bytes choose the parameters and a closed contour of segments
  * and arcs (or, now and then, raw reals and codes), and the operation must end in an error word or a path, with every
- * block released and the next call sound. Build it against the library compiled with
- * -fsanitize=address,undefined,fuzzer-no-link, e.g.
- *   clang -g -fsanitize=fuzzer,address,undefined -Iinclude -c parallel_passes.c
- *   clang++ -fsanitize=fuzzer,address,undefined parallel_passes.o <the library's objects>
- * and run it with a corpus folder. A case that fails belongs, once mended, in mistakes_test.cpp beside the others. */
+ * block released and the next call sound. Run it with scripts/fuzz parallel_passes. A case that fails belongs, once
+ * mended, in tests/contour_store/mistakes_test.cpp beside the others. */
 #include <math.h>
 #include <qor/qor.h>
 #include <stdint.h>

@@ -1,6 +1,6 @@
 /* A libFuzzer target for the operations on stored contours: the bytes choose two closed contours, an open one and a run
  * of offsets, booleans, splits, extensions and deletions. Every call must end in an error word or in results that can
- * be read back, and closing the store must leave no block. Built and run as parallel_passes.c is. */
+ * be read back, and closing the store must leave no block. Run it with scripts/fuzz store_operations. */
 #include <qor/qor.h>
 #include <stdint.h>
 #include <stdlib.h>
