@@ -82,16 +82,16 @@ class SideJoint {
   void bridge() {
     const auto [end, start] = corner_.gap;
     const bool is_small = squared_distance(end, start) < squared(widest_absorbed_gap) * tol(TOL_POINT_SQ);
+    // A plain segment takes the gap in first, the one before ahead of the one after, then an arc before it. Last, a
+    // joining segment of an earlier offset before it does, as it is no arc to bend.
     if (!options_.absorb_small_gaps || !is_small) {
       insert_segment(end, start);
-    } else if (before_.code == ICER_SEGMENT) {
-      move_end_of_before(start);
-    } else if (after_.code == ICER_SEGMENT) {
+    } else if (after_.code == ICER_SEGMENT && before_.code != ICER_SEGMENT) {
       move_start_of_after(end);
     } else if (before_.is_arc()) {
       before_ = before_.with(with_end_moved(before_.arc(), End::end, start, least_bent_arc * tol(TOL_POINT)));
     } else {
-      move_end_of_before(start);  // a joining segment of an earlier offset is no arc to bend
+      move_end_of_before(start);
     }
   }
 
