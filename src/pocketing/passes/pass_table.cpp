@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 
 namespace qor::pocketing {
@@ -17,6 +18,14 @@ struct Fields {
 };
 
 constexpr int field_at(std::size_t offset) { return static_cast<int>(offset / sizeof(int32_t)) + 1; }
+
+/// The pass with one field, numbered from 1 within its column, changed.
+template <typename Value, std::size_t count>
+Pass with_field(const Pass& pass, std::array<Value, count> Fields::*column, int field, Value value) {
+  auto fields = std::bit_cast<Fields>(pass);
+  (fields.*column)[field - 1] = value;
+  return std::bit_cast<Pass>(fields);
+}
 
 }  // namespace
 
@@ -90,9 +99,7 @@ int32_t PassTable::integer(int number, int field) const {
 
 void PassTable::set_integer(int number, int field, int32_t value) {
   check_field(number, field, integer_fields, "NRHSPWI;");
-  auto fields = std::bit_cast<Fields>(passes_[number - 1]);
-  fields.integers[field - 1] = value;
-  passes_[number - 1] = std::bit_cast<Pass>(fields);
+  passes_[number - 1] = with_field(passes_[number - 1], &Fields::integers, field, value);
 }
 
 double PassTable::real(int number, int field) const {
@@ -102,9 +109,7 @@ double PassTable::real(int number, int field) const {
 
 void PassTable::set_real(int number, int field, double value) {
   check_field(number, field, real_fields, "NRHSPWR;");
-  auto fields = std::bit_cast<Fields>(passes_[number - 1]);
-  fields.reals[field - 1] = value;
-  passes_[number - 1] = std::bit_cast<Pass>(fields);
+  passes_[number - 1] = with_field(passes_[number - 1], &Fields::reals, field, value);
 }
 
 bool PassTable::is_unwritten(int field, int32_t value) {
