@@ -5,6 +5,9 @@
 namespace qor::contour_table {
 namespace {
 
+/// A point and its two neighbours.
+constexpr int fewest_points = 3;
+
 Error take_down(const Bend& bend, Flank& flank) {
   if (bend.error == fit_error::turns_back) flank = {PointKind::curved, bend.curvature};
   if (bend.error != Error::none) return bend.error;
@@ -62,7 +65,7 @@ void classify_point(const Neighbourhood& around, double curvature_limit, TurnBac
 
 void classify_points(PointString& string, double curvature_limit) {
   const TrailEntry trail{"NRTKCI  "};
-  if (string.size() < 3) fail(fit_error::too_few_points);
+  if (string.size() < fewest_points) fail(fit_error::too_few_points);
   for (int number = 1; number <= string.size(); ++number) {
     PointMarks& marks = string[number];
     Flank before{marks.before};

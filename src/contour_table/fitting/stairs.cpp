@@ -6,6 +6,9 @@
 namespace qor::contour_table {
 namespace {
 
+/// A point and its two neighbours.
+constexpr int fewest_points = 3;
+
 /// Of one coordinate of four consecutive points.
 bool pauses(double before, double first, double second, double after) {
   const auto same = [](double a, double b) { return std::abs(a - b) <= tol(TOL_PARAM); };
@@ -16,7 +19,7 @@ bool pauses(double before, double first, double second, double after) {
 
 std::optional<Point> stair_middle(const PointString& string, int number, double stair_distance) {
   const TrailEntry trail{"NRTKMEA  "};
-  if (string.size() < 3) fail(fit_error::too_few_points);
+  if (string.size() < fewest_points) fail(fit_error::too_few_points);
   if (!string.has(number)) fail(fit_error::bad_number);
   const int next = string.next(number);
   if (string[number].type != string[next].type) return std::nullopt;
@@ -31,7 +34,7 @@ std::optional<Point> stair_middle(const PointString& string, int number, double 
 
 void merge_stairs(PointString& string, double stair_distance) {
   const TrailEntry trail{"NRTKMED  "};
-  if (string.size() < 3) fail(fit_error::too_few_points);
+  if (string.size() < fewest_points) fail(fit_error::too_few_points);
   int kept = 0;
   for (int number = 1; number <= string.size();) {
     const bool has_tangent = string[number].code != TangentCode::none;

@@ -138,7 +138,8 @@ class BlockSequence {
 inline contour_table::FittedSideTable new_fitted_side(int32_t* n, double* tmat, int32_t* icer, int32_t* types,
                                                       int32_t* numbers, int64_t* idx, int32_t* handles,
                                                       int32_t* capacity) {
-  start_blocks(4, idx, handles);
+  constexpr int side_blocks = 4;  // TMAT, ICER, types and numbers
+  start_blocks(side_blocks, idx, handles);
   *tmat = *icer = *types = *numbers = *n = *capacity = 0;
   return borrow_side(n, tmat, icer, types, idx, handles, capacity, numbers);
 }

@@ -52,6 +52,8 @@ struct PieceBlocks {
 };
 
 /// Blocks in the order bounds, TMAT, ICER.
+inline constexpr int piece_blocks = 3;
+
 inline PieceBlocks borrow_pieces(int32_t* bounds, double* tmat, int32_t* icer, int64_t* idx, int32_t* handles) {
   return {borrow(bounds, &idx[0], &handles[0]), borrow(tmat, &idx[1], &handles[1]), borrow(icer, &idx[2], &handles[2])};
 }

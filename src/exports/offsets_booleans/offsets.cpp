@@ -90,7 +90,7 @@ void rhoff2(const void*, const int32_t* corner_flag, const double* distance, con
 int32_t nmoff1(const double* distance, const void*, const int32_t* corner_flag, double* chord_tolerance,
                const int32_t* k, const int32_t* bounds, const double* tmat, const int32_t* icer, int32_t* count,
                int32_t* bounds_out, double* tmat_out, int32_t* icer_out, int64_t* idx, int32_t* handles, int32_t* ier) {
-  std::fill_n(handles, 3, 0);
+  std::fill_n(handles, piece_blocks, 0);
   if (*chord_tolerance < tol(TOL_POINT)) *chord_tolerance = tol(TOL_POINT);
   Error untold = Error::none;
   deliver(borrow_pieces(bounds_out, tmat_out, icer_out, idx, handles), 0, count, ier, [&] {
@@ -109,7 +109,7 @@ int32_t nmoffc(const double* distance, const void*, const int32_t* corner_flag, 
                int32_t* bounds_out, double* tmat_out, int32_t* icer_out, int64_t* idx, int32_t* handles, int32_t* table,
                int64_t* table_index, int32_t* table_handle, int32_t* ier) {
   const ContourSetView contours{*count, bounds, tmat, icer};
-  std::fill_n(handles, 3, 0);
+  std::fill_n(handles, piece_blocks, 0);
   *count_out = *table_handle = 0;
   report(ier, [&] {
     GrowableContourSet pieces;

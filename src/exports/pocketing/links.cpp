@@ -165,8 +165,9 @@ void nrhuutg(const int32_t* plane, const double* radius, const double* start, co
   constexpr int room_for_the_cut_ray = 3;
   *n = *capacity = 0;
   *end_w = 0;
-  std::fill_n(idx, 3, 1);
-  std::fill_n(handles, 3, 0);
+  constexpr int path_blocks = 3;  // TMAT, ICER and ITYP
+  std::fill_n(idx, path_blocks, 1);
+  std::fill_n(handles, path_blocks, 0);
   report(ier, [&] {
     check_plane(plane, "NRHUUTG;");
     const Contour laid =
