@@ -310,6 +310,23 @@ TEST_F(Bridging, LaysAStripWhenAnIslandStandsInTheStraightWay) {
   set_integer(48, 1);
   const ShapeSet hosts = set_of({obstacle});
   expect_strip(Level(circle(100), {next}).joined(zone, 1, &hosts));
+  const ShapeSet no_hosts = set_of({});
+  expect_strip(Level(circle(100), {next}, {obstacle}).joined(zone, 1, &no_hosts));
+
+  // On a preset first level the domain is read from the table, after the boundary and the island. With no further
+  // contour given to keep clear of, the islands still count.
+  ShapeSet stored = set_of({circle(100), obstacle, circle(100)});
+  stored.ityp.assign(stored.n, 0);
+  const std::vector<int32_t> counts{circle(100).n, obstacle.n, circle(100).n};
+  int32_t ier = -1;
+  nrhsgeh(in(1), counts.data(), stored.tmat.data(), stored.icer.data(), stored.ityp.data(), &stored.count, &ier);
+  ASSERT_EQ(ier, 0);
+  set_integer(51, 2);
+  const Outcome preset = Level(circle(100), {next}, {obstacle}).dispatched(2, {zone}, reversed(next));
+  EXPECT_EQ(std::pair(preset.ier, preset.flag), std::pair(0, 1));
+  ASSERT_THAT(preset.contours, ElementsAre(IsClosed()));
+  EXPECT_LT(distance(far_inner, preset.contours), 1.5);
+  EXPECT_GT(distance({22.2, 6}, preset.contours), 0.3);
 }
 
 TEST_F(Bridging, OnAPresetLevelKeepsAZoneThatCannotBeJoined) {

@@ -62,8 +62,10 @@ class BridgeBuilder {
  private:
   SideView domain() const { return site_.level.domain[1]; }
   SideView next_level() const { return site_.level.next_level.elements(); }
+  /// The contours given to keep clear of on the first level, or the islands when none is given.
   SideView islands() const {
-    return site_.hosts && in_first_offset() ? site_.hosts->elements() : site_.level.island_elements();
+    const bool has_hosts = site_.hosts && !site_.hosts->empty() && in_first_offset();
+    return has_hosts ? site_.hosts->elements() : site_.level.island_elements();
   }
 
   /// Along the ray from the foot through the zone, as far as the tool must go; nothing when the ray misses.
