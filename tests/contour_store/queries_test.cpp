@@ -87,5 +87,28 @@ TEST_F(StoreQueries, MeasureALineAgainstAContour) {
   EXPECT_EQ(ier, 10);
 }
 
+TEST_F(StoreQueries, NameTheFailingStepInTheTrail) {
+  const int32_t open = store_line({0, 0}, {10, 0}), closed = store_closed(square(10));
+  int32_t number = 0, code = 0, count = 0;
+  double gap = 0;
+  Point p, q;
+  nog005(in(0), Point{}.data(), &number, &code, &gap, &ier);
+  nog006(&open, &closed, &code, &ier);
+  nog006b(&open, &closed, &code, &ier);
+  nog010(in(99), &closed, &count, p.data(), q.data(), &ier);
+  nog404(&open, &closed, &gap, p.data(), q.data(), &ier);
+  write({.pass_mode = by_width_of_cut, .depth = -1});
+  double diameter = -1, flat_radius = -1, step = -1;
+  nog020(&diameter, &flat_radius, &step, &ier);
+  EXPECT_EQ(ier, 37);
+  EXPECT_EQ(std::tie(diameter, flat_radius, step), std::tuple(0, 0, 0)) << "cleared on failure";
+  double width = -1;
+  nog021(in(0.0), in(0.0), in(5.0), in(0.0), in(-1.0), &width, &ier);
+  EXPECT_EQ(ier, 1) << "and named nowhere";
+  nog101(nullptr, &open, nullptr, in(0.0), &number, &ier);
+  EXPECT_THAT(trail_records(), ElementsAre("NOG005 35", "NOG006 49", "NOG006 49", "NOCINF 1", "NOG010 10", "NOG404 10",
+                                           "NOG020 37", "NOG007 49", "NOG101 49"));
+}
+
 }  // namespace
 }  // namespace qor::test
