@@ -3,6 +3,7 @@
 namespace qor::test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using List = std::vector<int32_t>;
@@ -139,10 +140,16 @@ TEST_F(Groups, KeepAFinishContourThatIsAFocusAndDropOneWithoutAWall) {
 TEST_F(Groups, FollowTheNearestFinishContourAlongAWallWhenTheLastPassIsRounded) {
   set_real(38, 2);
   const int32_t piece = give_open_pocket(square(50), {3, 4}).front();
-  const Numbers side_finish{inner, store_shape(rounded_rectangle(48, 48, 2, {1, 1}))}, last_pass;
+  const Numbers side_finish{inner, store_shape(rounded_rectangle(48, 48, 2, {1, 1}), 7, 0)}, last_pass;
   EXPECT_EQ(error_of(nrhsreh, in(1), &piece, &side_finish.handle, &last_pass.handle), 0);
   // Two sides, the corner between them, and half of each corner at the ends.
   EXPECT_THAT(trajectory_shapes(last_pass.records()), ElementsAre(HasLength(88 + 2 * pi)));
+  // A copy keeps the flags of the contour that it is taken from; the wall itself is all wall.
+  EXPECT_THAT(trajectory_shape(last_pass.records().back()).ityp, Each(0));
+  set_real(38, 0);
+  EXPECT_EQ(error_of(nrhsreh, in(1), &piece, &side_finish.handle, &last_pass.handle), 0);
+  EXPECT_THAT(trajectory_shape(last_pass.records().back()).ityp, Each(1));
+  set_real(38, 2);
   EXPECT_EQ(error_of(nrhsreh, in(0), &piece, &side_finish.handle, &last_pass.handle), 256);
 }
 

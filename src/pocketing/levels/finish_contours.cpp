@@ -78,8 +78,13 @@ void add_last_pass_pieces(std::span<const int32_t> pieces, TrajectoryStack side_
   const bool follows_wall = options()[RealOption::last_corner_radius] <= tol(TOL_POINT) || side_finish.empty();
   for (const int32_t piece : pieces) {
     const Contour wall = contour_table::first_flagged_run(Trajectory{piece}.key(), tol(TOL_POINT)).elements;
-    const Trajectory pass = follows_wall ? store_trajectory(wall) : portion_along(wall, side_finish);
-    pass.set_flags(FLAG_WALL);
+    Trajectory pass;
+    if (follows_wall) {
+      pass = store_trajectory(wall);
+      pass.set_flags(FLAG_WALL);
+    } else {
+      pass = portion_along(wall, side_finish);  // with the flags of the finish contour
+    }
     pass.set_kind(HsmKind::side_finish);
     last_pass.push(pass);
   }
