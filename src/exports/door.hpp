@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/sides/contour_set.hpp"
+#include "platform/caller_names.hpp"
 #include "platform/error.hpp"
 
 namespace qor::door {
@@ -58,6 +59,13 @@ inline std::vector<int32_t> codes_of(int count, const uint8_t* arc_flags) {
 
 inline std::string_view text(const char* characters, int32_t length) {
   return {characters, static_cast<std::size_t>(std::max(length, 0))};
+}
+
+/// A name of eight characters, or those before a NUL.
+inline std::string_view short_name(const char* name) {
+  int32_t length = 0;
+  while (length < CallerNames::width && name[length] != '\0') ++length;
+  return text(name, length);
 }
 
 inline Point point(const double* xy) { return {xy[0], xy[1]}; }

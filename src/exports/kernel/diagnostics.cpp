@@ -20,13 +20,6 @@ namespace {
 
 using NameBuffer = std::array<char, CallerNames::width + 1>;
 
-/// Eight characters, or those before a NUL.
-std::string_view short_name(const char* name) {
-  int length = 0;
-  while (length < CallerNames::width && name[length] != '\0') ++length;
-  return text(name, length);
-}
-
 const char* stored_in(NameBuffer& buffer, std::string_view name) {
   std::ranges::copy(name, buffer.begin());
   return buffer.data();
