@@ -324,6 +324,14 @@ TEST(FitStages, AppendedElementsKeepTheirNumbersAndLeaveNoGap) {
     EXPECT_EQ(side.call_with(nrtdin, 1, segment({x, 0}, {3, 0}).row.data(), 1, 1, 40), ier);
     EXPECT_EQ(side.n, count);
   }
+
+  FittedSide empty;
+  const Shape apart = shape_of({segment({0, 0}, {1, 0}), segment({1.01, 0}, {2, 0})});
+  const std::vector<int32_t> types(apart.n, 1);
+  const std::vector<int32_t> numbers{1, 3};
+  EXPECT_EQ(empty.call_with(nrtdin, apart.n, apart.tmat.data(), apart.icer.data(), types.data(), numbers.data()), 238)
+      << "a gap between the new elements, with nothing before them";
+  EXPECT_EQ(empty.n, 0);
 }
 
 }  // namespace

@@ -20,10 +20,9 @@ void append_fitted(FittedSideTable& side, SideView elements) {
 
 void continue_fitted(FittedSideTable& side, SideView elements) {
   const TrailEntry trail{"NRTDIN  "};
-  if (!side.empty() && !elements.empty()) {
-    require_joined(side.back(), elements.front());
-    for (int i = 1; i < elements.size(); ++i) require_joined(elements[i], elements[i + 1]);
-  }
+  if (!side.empty() && !elements.empty()) require_joined(side.back(), elements.front());
+  // The new elements must go on from each other even where the side is still empty.
+  for (int i = 1; i < elements.size(); ++i) require_joined(elements[i], elements[i + 1]);
   append_fitted(side, elements);
 }
 
