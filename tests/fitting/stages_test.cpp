@@ -166,6 +166,24 @@ TEST(FitStages, GivenTangentsClassifyEachSideOnItsOwn) {
   EXPECT_THAT(kinds, ElementsAre(2, 2));
   EXPECT_EQ(classify(2, east, east, 0), 224);
 
+  for (const auto& [code, computed] : {std::pair{1, 1}, {2, 0}, {6, -1}}) {
+    kinds = {1, 1};
+    curvatures = {7, 7};
+    centres = {Point{5, 5}, Point{5, 5}};
+    ASSERT_EQ(call(nrtkcu, 1, Point{-2, 2}.data(), origin.data(), Point{1, -1}.data(), code, east.data(), east.data(),
+                   0.001, &kinds[0], &kinds[1], &curvatures[0], &curvatures[1], centres[0].data(), centres[1].data()),
+              0);
+    for (const int side : {0, 1}) {
+      if (side == computed) continue;
+      EXPECT_EQ(kinds[side], 1) << code;
+      EXPECT_EQ(curvatures[side], 7) << "a side without a tangent is left as it was, code " << code;
+      EXPECT_THAT(centres[side], NearPoint({5, 5})) << code;
+    }
+    if (computed >= 0) {
+      EXPECT_EQ(kinds[computed], 4) << "a straight kind comes back marked, code " << code;
+    }
+  }
+
   EXPECT_EQ(
       call(nrtkct, 1, origin.data(), east.data(), Point{0, 4}.data(), 0.001, 0, &curvatures[0], centres[0].data()), 0);
   EXPECT_THAT(centres[0], NearPoint({0, 2})) << "through a point on the normal";

@@ -14,11 +14,13 @@ bool wants_centre(const int32_t* mode, std::string_view routine) {
   return *mode == 1;
 }
 
-/// A caller's variables for one side of a point, written when this object goes.
+/// A caller's variables for one side of a point, written when this object goes unless that side is left alone.
 class BorrowedFlank : public Flank {
  public:
-  BorrowedFlank(bool with_centre, int32_t* callers_kind, double* callers_curvature, double* callers_centre)
+  BorrowedFlank(bool with_centre, int32_t* callers_kind, double* callers_curvature, double* callers_centre,
+                bool left_alone = false)
       : Flank{PointKind{*callers_kind}},
+        left_alone_{left_alone},
         with_centre_{with_centre},
         kind_{callers_kind},
         curvature_{callers_curvature},
@@ -26,12 +28,14 @@ class BorrowedFlank : public Flank {
   BorrowedFlank(const BorrowedFlank&) = delete;
   BorrowedFlank& operator=(const BorrowedFlank&) = delete;
   ~BorrowedFlank() {
+    if (left_alone_) return;
     *kind_ = static_cast<int32_t>(kind);
     *curvature_ = curvature;
     store(with_centre_ ? centre : Point{}, centre_);
   }
 
  private:
+  bool left_alone_;
   bool with_centre_;
   int32_t* kind_;
   double* curvature_;
@@ -59,11 +63,15 @@ void nrtkcu(const int32_t* mode, const double* previous, const double* p, const 
             double* curvature_after, double* centre_before, double* centre_after, int32_t* ier) {
   report(ier, [&] {
     const bool with_centre = wants_centre(mode, "NRTKCU  ");
-    BorrowedFlank before{with_centre, kind_before, curvature_before, centre_before};
-    BorrowedFlank after{with_centre, kind_after, curvature_after, centre_after};
-    const Neighbourhood around{point(previous),       point(p),
-                               point(next),           TangentCode{*tangent_code},
-                               point(tangent_before), point(tangent_after)};
+    const TangentCode code{*tangent_code};
+    // A tangent on one side only leaves the other side's variables as they were.
+    const bool only_after = code == TangentCode::after;
+    const bool only_before = code == TangentCode::before;
+    const bool neither = code != TangentCode::none && code != TangentCode::both && !only_after && !only_before;
+    BorrowedFlank before{with_centre, kind_before, curvature_before, centre_before, only_after || neither};
+    BorrowedFlank after{with_centre, kind_after, curvature_after, centre_after, only_before || neither};
+    const Neighbourhood around{point(previous),     point(p), point(next), code, point(tangent_before),
+                               point(tangent_after)};
     classify_point(around, *curvature_limit, with_centre ? TurnBack::refused : TurnBack::tolerated, before, after);
   });
 }
