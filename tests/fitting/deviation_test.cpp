@@ -111,5 +111,23 @@ TEST(FitDeviation, AnElementAgainstASpan) {
   EXPECT_EQ(indexes[2], 6);
 }
 
+TEST(FitDeviation, AnElementOverOneStepIsTestedOutToBothPointsOfTheStep) {
+  // The arc ends halfway along the step, on the chord; but the circle out to the far point of the step strays from the
+  // chord by 1.039 - 1 > 0.02 - 0.001.
+  const Point start{1, 0};
+  const Point end = polar(1, 0.2);
+  String s{{start, start + 2 * (end - start), {0.5, -0.5}}};
+  const Curve element = arc({}, 1, 0, 0.2);
+  std::array<int32_t, 3> indexes{};
+  std::array<double, 2> statistics{};
+  int32_t result = 0;
+  double angles[3];
+  const std::array ends{start, end};
+  ASSERT_EQ(call(nrtect, 1, 1, Pair{1, 2}.data(), ends[0].data(), element.row.data(), s.m, s.xy(), allowed,
+                 tolerance_block, indexes.data(), &result, angles, statistics.data()),
+            0);
+  EXPECT_NE(result, 3);
+}
+
 }  // namespace
 }  // namespace qor::test

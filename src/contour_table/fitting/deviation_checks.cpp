@@ -63,9 +63,13 @@ SpanCheck check_arc_over_span(const Arc& arc, Segment ends, Span span, Sense sen
   SpanCheck check{.start = start, .reached = start};
 
   require_near_step(ends.start, points.chord({span.first, inner.first}), target);
-  const bool single_step = inner.first == span.last;
-  if (!single_step && !(follow_end_step(check, station_of(inner.first, arc.centre, points), arc, target) &&
-                        follow_inner_steps(check, inner, sense, arc, target))) {
+  if (inner.first == span.last) {
+    // The first step is also the last: the element is tested from its start to the far point of the step, and then
+    // from the near point to its end.
+    if (!follow_end_step(check, station_of(span.last, arc.centre, points), arc, target)) return check;
+    check.reached = station_of(span.first, arc.centre, points);
+  } else if (!(follow_end_step(check, station_of(inner.first, arc.centre, points), arc, target) &&
+               follow_inner_steps(check, inner, sense, arc, target))) {
     return check;
   }
   require_near_step(ends.end, points.chord({inner.last, span.last}), target);
