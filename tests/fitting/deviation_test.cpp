@@ -75,6 +75,15 @@ TEST(FitDeviation, AChordAgainstTheUnitCircle) {
       EXPECT_THAT(angles, ElementsAre(DoubleNear(1, 1e-9), DoubleNear(1 - half, 1e-9), DoubleNear(1 + half, 1e-9)));
     }
   }
+
+  // A chord on a line through the centre is rejected once the deviations of its ends are known.
+  int32_t result = -1;
+  double angles[3], deviation = -1;
+  EXPECT_EQ(call(nrtecv, 1, arc({}, 1, 0, 0.5).row.data(), allowed, Point{1.01, 0}.data(), Point{1.5, 0}.data(),
+                 tolerance_block, &result, angles, &deviation),
+            0);
+  EXPECT_EQ(result, 0);
+  EXPECT_NEAR(deviation, 0.5, 1e-12);
 }
 
 TEST(FitDeviation, AnElementAgainstASpan) {

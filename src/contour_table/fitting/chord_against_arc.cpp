@@ -45,11 +45,12 @@ ChordCheck check_chord(const Segment& chord, const Arc& constructed, double devi
   }
   const double turn = turn_along(constructed, constructed.start_angle, constructed.end_angle, tolerances);
   const double centre_to_the_left = cross(chord.vector(), centre - chord.start);
-  if (!(turn > -tolerances.angle && std::abs(centre_to_the_left) > tolerances.angle)) return {};
+  if (!(turn > -tolerances.angle)) return {};
 
   const double at_start = end_deviation(End::start, chord, constructed, tolerances);
   const double at_end = end_deviation(End::end, chord, constructed, tolerances);
   ChordCheck check{.deviation = squared(at_end) > squared(at_start) + squared(tolerances.length) ? at_end : at_start};
+  if (!(std::abs(centre_to_the_left) > tolerances.angle)) return check;
 
   const Vec2 outwards = centre_to_the_left > 0 ? right_normal(chord.direction()) : left_normal(chord.direction());
   const Foot summit = nearest_point(centre + std::abs(constructed.radius) * outwards, chord);
