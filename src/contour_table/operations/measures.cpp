@@ -53,4 +53,12 @@ SideIntersections intersect_with_stored(SideView side, ContourKey contour, std::
   return intersect_sides(side, picked);
 }
 
+SideIntersections intersect_with_stored(SideView side, ContourKey contour, std::optional<BoxIndex>& index) {
+  const TrailEntry trail{"NRTACIN;"};
+  if (side.empty()) fail(Error::bad_argument);
+  const SideView elements = stored(contour);
+  if (!index) index.emplace(elements);
+  return intersect_sides(side, elements, *index);
+}
+
 }  // namespace qor::contour_table

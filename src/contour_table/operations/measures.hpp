@@ -7,6 +7,7 @@
 
 #include "contour_table/table/stored_contours.hpp"
 #include "kernel/contours/closure.hpp"
+#include "kernel/sides/box_index.hpp"
 #include "kernel/sides/side_intersection.hpp"
 
 namespace qor::contour_table {
@@ -39,5 +40,8 @@ struct ElementFilter {
 /// `w1` lies on `side` and `w2` on the stored contour, where it counts only the elements that the filter picks. Fails
 /// with 256 for an empty side.
 SideIntersections intersect_with_stored(SideView side, ContourKey contour, std::optional<ElementFilter> filter = {});
+/// The same against all of the contour, with the box index of its elements kept in `index` for the next call: it is
+/// made when empty, and the contour must not change while it is kept.
+SideIntersections intersect_with_stored(SideView side, ContourKey contour, std::optional<BoxIndex>& index);
 
 }  // namespace qor::contour_table

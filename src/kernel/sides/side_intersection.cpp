@@ -142,18 +142,31 @@ double sort_value(const IntersectionRecord& record, const RecordOrder& order) {
 }  // namespace
 
 void add_intersections(SideView first, SideView second, SideIntersections& found, Filtering filtering) {
-  Recorder recorder{found, filtering};
-  if (first.empty() || second.empty()) return;
-  const BoxIndex index{second};
-  for (int i = 1; i <= first.size(); ++i) {
-    const Element element = first[i];
-    index.for_each(padded_box(element), [&](int j) { recorder.add_pair(i, element, j, second[j]); });
-  }
+  // Nothing to index when nothing is met.
+  const BoxIndex index = first.empty() ? BoxIndex{} : BoxIndex{second};
+  add_intersections(first, second, index, found, filtering);
 }
 
 SideIntersections intersect_sides(SideView first, SideView second, Filtering filtering) {
   SideIntersections found;
   add_intersections(first, second, found, filtering);
+  return found;
+}
+
+void add_intersections(SideView first, SideView second, const BoxIndex& index_of_second, SideIntersections& found,
+                       Filtering filtering) {
+  Recorder recorder{found, filtering};
+  if (first.empty() || second.empty()) return;
+  for (int i = 1; i <= first.size(); ++i) {
+    const Element element = first[i];
+    index_of_second.for_each(padded_box(element), [&](int j) { recorder.add_pair(i, element, j, second[j]); });
+  }
+}
+
+SideIntersections intersect_sides(SideView first, SideView second, const BoxIndex& index_of_second,
+                                  Filtering filtering) {
+  SideIntersections found;
+  add_intersections(first, second, index_of_second, found, filtering);
   return found;
 }
 

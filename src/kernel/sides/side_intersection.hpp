@@ -28,9 +28,16 @@ enum class Filtering {
   off,  ///< every hit of every pair of elements is kept
 };
 
+class BoxIndex;
+
 /// Appends to `found`, in the order of the first side's elements and then of the second's.
 void add_intersections(SideView first, SideView second, SideIntersections& found, Filtering filtering = Filtering::on);
 SideIntersections intersect_sides(SideView first, SideView second, Filtering filtering = Filtering::on);
+/// The same with the index of the second side made beforehand, for many sides against one.
+void add_intersections(SideView first, SideView second, const BoxIndex& index_of_second, SideIntersections& found,
+                       Filtering filtering = Filtering::on);
+SideIntersections intersect_sides(SideView first, SideView second, const BoxIndex& index_of_second,
+                                  Filtering filtering = Filtering::on);
 
 /// The W recorded for a hit on a tangent extension.
 inline constexpr double w_before_start = -1;

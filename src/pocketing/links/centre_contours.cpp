@@ -72,6 +72,11 @@ Trajectory centre_contour_near(Trajectory contour, Rotation runs, double distanc
 }
 
 std::optional<PointRecord> snap_to_circle(Trajectory contour, Point start, Point centre, double radius) {
+  IndexedTrajectory indexed{contour};
+  return snap_to_circle(indexed, start, centre, radius);
+}
+
+std::optional<PointRecord> snap_to_circle(IndexedTrajectory& contour, Point start, Point centre, double radius) {
   const TrailEntry trail{"NRHSVXF;"};
   if (radius < -tol(TOL_POINT)) fail(Error::bad_argument);
   if (std::abs(distance(start, centre) - radius) <= tol(TOL_POINT)) return std::nullopt;

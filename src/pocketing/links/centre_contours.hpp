@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "pocketing/links/crossings.hpp"
 #include "pocketing/trajectories/records.hpp"
 
 namespace qor::pocketing {
@@ -24,5 +25,7 @@ Trajectory centre_contour_near(Trajectory contour, Rotation runs, double distanc
 
 /// Where the circle meets the contour nearest to `start`, when `start` is not on that circle already.
 std::optional<PointRecord> snap_to_circle(Trajectory contour, Point start, Point centre, double radius);
+/// The same for a contour that is met again and again.
+std::optional<PointRecord> snap_to_circle(IndexedTrajectory& contour, Point start, Point centre, double radius);
 
 }  // namespace qor::pocketing

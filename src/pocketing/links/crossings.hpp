@@ -1,6 +1,7 @@
 // Where a path meets a trajectory. In the records, `w1` lies on the path and `w2` on the trajectory.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "contour_table/operations/measures.hpp"
@@ -12,6 +13,18 @@ using Crossings = std::vector<IntersectionRecord>;
 
 inline Crossings crossings_with(SideView path, Trajectory contour) {
   return intersect_with_stored(path, contour.key()).records;
+}
+
+/// A trajectory that many paths are crossed with, and the box index of its elements once it is made. The elements
+/// must not change while it is in use.
+struct IndexedTrajectory {
+  Trajectory trajectory;
+  std::optional<BoxIndex> index;
+};
+
+/// The same crossings as with the trajectory alone.
+inline Crossings crossings_with(SideView path, IndexedTrajectory& contour) {
+  return intersect_with_stored(path, contour.trajectory.key(), contour.index).records;
 }
 
 /// Only with the elements that the tool must not cross; `w2` then means nothing.

@@ -48,8 +48,12 @@ bool has_wide_arc(SideView link) {
 /// The stages of one attempt. Each gives the reason, if any, for going no further.
 class LoopLayout {
  public:
-  LoopLayout(const LinkRequest& request, const Transition& shape, const LoopLinkCache& cache)
-      : request_{request}, shape_{shape}, cache_{cache}, turn_{request.runs_forwards() ? Turn::left : Turn::right} {}
+  LoopLayout(const LinkRequest& request, const Transition& shape, const LoopLinkCache& cache, LoopLinkIndexes& indexes)
+      : request_{request},
+        shape_{shape},
+        cache_{cache},
+        indexes_{indexes},
+        turn_{request.runs_forwards() ? Turn::left : Turn::right} {}
 
   LoopAttempt lay() {
     for (const auto stage : {&LoopLayout::aim, &LoopLayout::judge_end, &LoopLayout::draw}) {
@@ -69,7 +73,7 @@ class LoopLayout {
     const Vec2 direction = rotated(left_normal(cache_.right_of_aim), -sign_of(turn_) * shape_.angle);
     const Segment straight = ray_off_circle(centre, shape_.radius, turn_, direction, cos_angle);
     const Element centre_line = shifted_left(straight, -sign_of(turn_) * shape_.radius);
-    const Crossings centres = in_order(crossings_with(centre_line, cache_.second_centres.trajectory));
+    const Crossings centres = in_order(crossings_with(centre_line, *indexes_.arrival_centres));
     if (centres.empty()) {
       return reaches_link_point(request_, centre + look_ahead * direction) ? Rejection::too_flat : Rejection::too_steep;
     }
@@ -81,7 +85,7 @@ class LoopLayout {
     const Point second_centre = centres.front().point;
     const Projection arrives = project(second_centre, straight);
     end_ = foot_on(request_.to, second_centre);
-    result_.moved_start = snap_to_circle(request_.from, start, centre, shape_.radius);
+    result_.moved_start = snap_to_circle(*indexes_.start_contour, start, centre, shape_.radius);
     if (result_.moved_start) request_.start = *result_.moved_start;
 
     first_ = {request_.start.point, centre, leaves.point};
@@ -120,6 +124,7 @@ class LoopLayout {
   LinkRequest request_;
   const Transition& shape_;
   const LoopLinkCache& cache_;
+  LoopLinkIndexes& indexes_;
   Turn turn_;
 
   Bend first_;
@@ -132,14 +137,25 @@ class LoopLayout {
 }  // namespace
 
 LoopAttempt try_loop_link(const LinkRequest& request, const Transition& shape, std::optional<LoopLinkCache>& cache) {
+  LoopLinkIndexes indexes;
+  return try_loop_link(request, shape, cache, indexes);
+}
+
+LoopAttempt try_loop_link(const LinkRequest& request, const Transition& shape, std::optional<LoopLinkCache>& cache,
+                          LoopLinkIndexes& indexes) {
   constexpr const char* routine = "NRHUGOO;";
   const TrailEntry trail{routine};
   request.check();
   if (shape.radius < -tol(TOL_POINT)) fail(Error::bad_argument);
   if (!cache) cache = survey(request, shape.radius);
   if (cache->from != request.from || cache->to != request.to) fail(Error::bad_argument);
+  const auto keep = [](std::optional<IndexedTrajectory>& kept, Trajectory contour) {
+    if (!kept || kept->trajectory != contour) kept = IndexedTrajectory{contour};
+  };
+  keep(indexes.start_contour, request.from);
+  keep(indexes.arrival_centres, cache->second_centres.trajectory);
 
-  LoopAttempt result = LoopLayout{request, shape, *cache}.lay();
+  LoopAttempt result = LoopLayout{request, shape, *cache, indexes}.lay();
   error_trail().record(as_error(result.rejection), routine);
   return result;
 }

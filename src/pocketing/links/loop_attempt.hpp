@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "pocketing/links/crossings.hpp"
 #include "pocketing/links/link_request.hpp"
 
 namespace qor::pocketing {
@@ -39,8 +40,17 @@ struct LoopAttempt {
   explicit operator bool() const { return rejection == Rejection::none; }
 };
 
+/// The contours that every attempt of a search crosses again, with their box indexes once they are made.
+struct LoopLinkIndexes {
+  std::optional<IndexedTrajectory> start_contour;    ///< the request's `from`
+  std::optional<IndexedTrajectory> arrival_centres;  ///< the cache's second centres
+};
+
 /// Fills an empty `cache`. Fails with 256 for a negative radius, a bad request or the cache of other contours.
 LoopAttempt try_loop_link(const LinkRequest& request, const Transition& shape, std::optional<LoopLinkCache>& cache);
+/// The same, keeping the indexes of the contours met for the next attempt of the same search.
+LoopAttempt try_loop_link(const LinkRequest& request, const Transition& shape, std::optional<LoopLinkCache>& cache,
+                          LoopLinkIndexes& indexes);
 
 /// Whether `end`, seen from the start, lies level with the link point of `to` or beyond it in the link's direction.
 bool reaches_link_point(const LinkRequest& request, Point end);

@@ -50,7 +50,7 @@ class AngleSearch {
 
  private:
   LoopAttempt try_at(double angle) {
-    LoopAttempt result = try_loop_link(request_, {shape_.radius, angle, shape_.least_length}, cache_);
+    LoopAttempt result = try_loop_link(request_, {shape_.radius, angle, shape_.least_length}, cache_, indexes_);
     if (result.moved_start) {
       request_.start = *result.moved_start;
       result_.start_moved = true;
@@ -99,6 +99,7 @@ class AngleSearch {
   Transition& shape_;
   double gap_;  ///< from the start that was asked for
   std::optional<LoopLinkCache> cache_;
+  LoopLinkIndexes indexes_;
   LoopLink result_;
 };
 

@@ -67,8 +67,8 @@ Fan fan_for(const LinkRequest& request, double radius) {
 }
 
 /// The line from where it meets the first contour nearest to the start.
-Segment beyond_first_contour(const Segment& line, const LinkRequest& request) {
-  const Crossings crossings = crossings_with(Element{line}, request.from);
+Segment beyond_first_contour(const Segment& line, const LinkRequest& request, IndexedTrajectory& first_contour) {
+  const Crossings crossings = crossings_with(Element{line}, first_contour);
   if (crossings.empty()) fail(Error::bad_value);
   const auto remoteness = [&](const IntersectionRecord& c) { return squared_distance(c.point, request.start.point); };
   return {std::ranges::min(crossings, {}, remoteness).point, line.end};
@@ -86,11 +86,13 @@ Touch find_touch(const LinkRequest& request, const Fan& fan) {
   double angle = fan.first_angle;
   double step = fan.first_step;
   bool seeks_miss = false;
+  // Every line of the search is crossed with the same two contours.
+  IndexedTrajectory first_contour{request.from}, second_contour{request.to};
 
   for (bool first = true;; first = false) {
-    const Segment line = beyond_first_contour(fan.line_at(angle), request);
+    const Segment line = beyond_first_contour(fan.line_at(angle), request, first_contour);
     leaves_circle = project(fan.centre, line).point;
-    const Crossings hits = crossings_with(Element{line}, request.to);
+    const Crossings hits = crossings_with(Element{line}, second_contour);
     if (!hits.empty()) end = position_of(in_order(hits).front());
     if (hits.size() == 1) break;
 
