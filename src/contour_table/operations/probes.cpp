@@ -28,10 +28,7 @@ PointPosition position_by_hand(Point p, SideView contour) {
   return (hand == Hand::right) == counter_clockwise ? PointPosition::outside : PointPosition::inside;
 }
 
-}  // namespace
-
-ContourFoot foot_on(SideView side, Point p, Ties ties) {
-  const SideProjection foot = project_on_side(p, side, ties);
+ContourFoot foot_of(SideView side, const SideProjection& foot) {
   const Element element = side[foot.element];
   const Arc arc = element.arc();
   const auto [low, high] = std::minmax(arc.start_angle, arc.end_angle);
@@ -39,9 +36,20 @@ ContourFoot foot_on(SideView side, Point p, Ties ties) {
   return {foot.point, w_of(side, foot.element, value), foot.distance};
 }
 
+}  // namespace
+
+ContourFoot foot_on(SideView side, Point p, Ties ties) { return foot_of(side, project_on_side(p, side, ties)); }
+
 ContourFoot project_on(ContourKey contour, Point p) {
   const TrailEntry trail{point_query};
   return foot_on(stored(contour), p, Ties::last);
+}
+
+ContourFoot project_on(ContourKey contour, Point p, std::optional<BoxIndex>& index) {
+  const TrailEntry trail{point_query};
+  const SideView side = stored(contour);
+  if (!index) index.emplace(side);
+  return foot_of(side, project_on_side(p, side, *index, Ties::last));
 }
 
 Point point_on(ContourKey contour, double w) {

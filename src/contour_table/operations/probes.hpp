@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "contour_table/table/stored_contours.hpp"
@@ -21,6 +22,9 @@ ContourFoot foot_on(SideView side, Point p, Ties ties);
 
 /// Of elements that are equally near, the last one wins.
 ContourFoot project_on(ContourKey contour, Point p);
+/// The same with the box index of the contour's elements kept in `index` for the next call: it is made when empty, and
+/// the contour must not change while it is kept.
+ContourFoot project_on(ContourKey contour, Point p, std::optional<BoxIndex>& index);
 
 Point point_on(ContourKey contour, double w);
 

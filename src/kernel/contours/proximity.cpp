@@ -47,18 +47,39 @@ NearestElement nearest_element(Point p, SideView side) {
   return best;
 }
 
+namespace {
+
+/// Counts element `i` in, if it is as near as the best so far or nearer.
+void compare_foot(SideProjection& best, const Projection& foot, int i, Ties ties) {
+  if (foot.distance < best.distance - tol(TOL_POINT)) {
+    best = {foot, i, 1};
+  } else if (foot.distance <= best.distance + tol(TOL_POINT)) {
+    ++best.nearest_count;
+    if (ties == Ties::last || (foot.inside && !best.inside)) best = {foot, i, best.nearest_count};
+  }
+}
+
+}  // namespace
+
 SideProjection project_on_side(Point p, SideView side, Ties ties) {
   if (side.empty()) fail(Error::no_solution);
   SideProjection best{project(p, side.front()), 1, 1};
-  for (int i = 2; i <= side.size(); ++i) {
-    const Projection foot = project(p, side[i]);
-    if (foot.distance < best.distance - tol(TOL_POINT)) {
-      best = {foot, i, 1};
-    } else if (foot.distance <= best.distance + tol(TOL_POINT)) {
-      ++best.nearest_count;
-      if (ties == Ties::last || (foot.inside && !best.inside)) best = {foot, i, best.nearest_count};
-    }
-  }
+  for (int i = 2; i <= side.size(); ++i) compare_foot(best, project(p, side[i]), i, ties);
+  return best;
+}
+
+SideProjection project_on_side(Point p, SideView side, const BoxIndex& index, Ties ties) {
+  if (side.empty()) fail(Error::no_solution);
+  SideProjection best{project(p, side.front()), 1, 1};
+  // A foot lies in the padded box of its element, farther in than rounding could tell. So an element whose box lies
+  // beyond the reach of a tie with the best so far would change nothing, and neither would the rest of its run.
+  const Box at = Box::around(p);
+  index.find_where(
+      2, side.size(), [&](const Box& box) { return box.squared_gap(at) <= squared(best.distance + tol(TOL_POINT)); },
+      [&](int i) {
+        compare_foot(best, project(p, side[i]), i, ties);
+        return false;
+      });
   return best;
 }
 

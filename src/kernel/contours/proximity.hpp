@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kernel/elements/projection.hpp"
+#include "kernel/sides/box_index.hpp"
 #include "kernel/sides/side_table.hpp"
 #include "platform/error.hpp"
 
@@ -37,6 +38,8 @@ struct SideProjection : Projection {
 
 /// Fails with 23 for an empty side. `w_of(side, foot.element, foot.value)` is the W of the foot.
 SideProjection project_on_side(Point p, SideView side, Ties ties = Ties::first_inside);
+/// The same, but it projects only on the elements whose boxes in the side's index lie near enough to matter.
+SideProjection project_on_side(Point p, SideView side, const BoxIndex& index, Ties ties = Ties::first_inside);
 
 enum class Hand : int32_t { left = -1, undecided = 0, right = 1 };
 

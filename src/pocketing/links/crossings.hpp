@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "contour_table/operations/measures.hpp"
+#include "contour_table/operations/probes.hpp"
+#include "pocketing/trajectories/positions.hpp"
 #include "pocketing/trajectories/trajectory.hpp"
 
 namespace qor::pocketing {
@@ -25,6 +27,11 @@ struct IndexedTrajectory {
 /// The same crossings as with the trajectory alone.
 inline Crossings crossings_with(SideView path, IndexedTrajectory& contour) {
   return intersect_with_stored(path, contour.trajectory.key(), contour.index).records;
+}
+
+/// The same foot as on the trajectory alone.
+inline PointRecord foot_on(IndexedTrajectory& contour, Point p) {
+  return position_of(project_on(contour.trajectory.key(), p, contour.index));
 }
 
 /// Only with the elements that the tool must not cross; `w2` then means nothing.

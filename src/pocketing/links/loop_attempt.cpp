@@ -84,7 +84,7 @@ class LoopLayout {
 
     const Point second_centre = centres.front().point;
     const Projection arrives = project(second_centre, straight);
-    end_ = foot_on(request_.to, second_centre);
+    end_ = foot_on(*indexes_.end_contour, second_centre);
     result_.moved_start = snap_to_circle(*indexes_.start_contour, start, centre, shape_.radius);
     if (result_.moved_start) request_.start = *result_.moved_start;
 
@@ -154,6 +154,7 @@ LoopAttempt try_loop_link(const LinkRequest& request, const Transition& shape, s
   };
   keep(indexes.start_contour, request.from);
   keep(indexes.arrival_centres, cache->second_centres.trajectory);
+  keep(indexes.end_contour, request.to);
 
   LoopAttempt result = LoopLayout{request, shape, *cache, indexes}.lay();
   error_trail().record(as_error(result.rejection), routine);

@@ -44,6 +44,7 @@ struct LoopAttempt {
 struct LoopLinkIndexes {
   std::optional<IndexedTrajectory> start_contour;    ///< the request's `from`
   std::optional<IndexedTrajectory> arrival_centres;  ///< the cache's second centres
+  std::optional<IndexedTrajectory> end_contour;      ///< the request's `to`
 };
 
 /// Fills an empty `cache`. Fails with 256 for a negative radius, a bad request or the cache of other contours.
