@@ -370,8 +370,8 @@ QOR_API void ncwiaho(const double* step, const int32_t* n, const double* tmat, c
 
 /* ---- Diagnostics ---- */
 
-/* The trace prints on standard output while its level is not 0. A routine's name is 8 characters, blank-padded or
- * ended by a NUL. The library knows the names of its own traced routines and of those announced with ngzent1; any
+/* The trace prints on standard output while its level is not 0. A routine's name is a text of up to 8 characters, with
+ * its length last. The library knows the names of its own traced routines and of those announced with ngzent1; any
  * other is "INCONNUE". */
 
 /** Sets the trace level: 0 silent, 1 to 4 alike. IER: 90008 another level; otherwise left as it was. */
@@ -383,13 +383,13 @@ QOR_API void ngzchkm(int32_t* level);
 /** Stores the saved level. One that differs from the trace level switches entries and exits off at the next exit. */
 QOR_API void ngzcdbg(const int32_t* level);
 /** Gives the level that applies to a routine, which is the trace level. */
-QOR_API void ngzidbg(const char* routine, int32_t* level);
+QOR_API void ngzidbg(const char* routine, int32_t* level, int32_t routine_length);
 /** Gives the trace level in both; if it differs from the saved level, the trace is switched off and the flag is 0. */
 QOR_API void ngzddbg(int32_t* print_flag, int32_t* level);
 /** Announces the entry of a routine whose name is not known. */
 QOR_API void ngzent(void);
 /** Announces the entry of a named routine. */
-QOR_API void ngzent1(const char* routine);
+QOR_API void ngzent1(const char* routine, int32_t routine_length);
 /** Announces the exit of the routine entered last, with its time in microseconds and its error word. */
 QOR_API void ngzexit(const int32_t* ier);
 /** The name of the routine entered last: 8 characters and a NUL, valid until the next call. */
@@ -437,15 +437,18 @@ QOR_API void nrhdsti(const int32_t* mode, const int32_t* option, const double* x
 
 /* Contour dumps and the memory watch print whatever the trace level. */
 
-/** Prints a contour, one value a line, under a name of 8 characters. A negative n leaves 256 on the error trail. */
-QOR_API void cnbflc(const double* plane, const int32_t* n, const double* tmat, const int32_t* icer, const char* name);
+/** Prints a contour, one value a line, under a name of up to 8 characters. A negative n leaves 256 on the error trail.
+ */
+QOR_API void cnbflc(const double* plane, const int32_t* n, const double* tmat, const int32_t* icer, const char* name,
+                    int32_t name_length);
 /** As cnbflc, with its own name in the warning for a null plane and on the error trail. */
-QOR_API void cnvflc(const double* plane, const int32_t* n, const double* tmat, const int32_t* icer, const char* name);
+QOR_API void cnvflc(const double* plane, const int32_t* n, const double* tmat, const int32_t* icer, const char* name,
+                    int32_t name_length);
 /** As cnbflc, with one more integer for each element. */
 QOR_API void cnbflch(const double* plane, const int32_t* n, const double* tmat, const int32_t* icer,
-                     const int32_t* ityp, const char* name);
+                     const int32_t* ityp, const char* name, int32_t name_length);
 /** Prints a lathe contour, and writes it to a new file LacetNLHWISU_<name><k>.NGKX in the directory TMPDIR. */
-QOR_API void lhwisu(const int32_t* n, const double* tmat, const int32_t* icer, const char* name);
+QOR_API void lhwisu(const int32_t* n, const double* tmat, const int32_t* icer, const char* name, int32_t name_length);
 /** Watches 8 bytes, which must outlive every later call of adddum. */
 QOR_API void addwri(const void* watched);
 /** Prints whether the watched bytes have changed. */

@@ -529,8 +529,8 @@ QOR_API void nrkilof(const double* clearance, const void* unused, const int32_t*
                      int32_t* bounds, int32_t* ityp, double* tmat, int32_t* icer, int64_t* idx, int32_t* handles,
                      const int32_t* nd, const int32_t* domain_bounds, const double* domain_tmat,
                      const int32_t* domain_icer, const int32_t* k, int32_t* ier);
-/** Prints every contour of a set as cnvflc does, under a name of 8 characters. */
-QOR_API void rhvfla(const int32_t* nc, const int32_t* bounds, const double* tmat, const int32_t* icer,
-                    const char* name);
+/** Prints every contour of a set as cnvflc does, under a name of up to 8 characters. */
+QOR_API void rhvfla(const int32_t* nc, const int32_t* bounds, const double* tmat, const int32_t* icer, const char* name,
+                    int32_t name_length);
 
 #endif

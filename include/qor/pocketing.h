@@ -807,10 +807,10 @@ QOR_API void nrhsvrc(const int32_t* rays, const int32_t* contours, int32_t* clea
 
 /* ---- Checks and dumps ---- */
 
-/** Dumps a trajectory (mode 2), a stack of foci (3), a result (4) or else a stack of trajectories under a `name` of 8
- * characters. A result is listed and probed first, at the starts of its elements only. IER: 256 a collision after its
- * first trajectory, or an element that is flagged neither 1 nor 2. */
-QOR_API void nrhsven(const int32_t* mode, const int32_t* data, const char* name, int32_t* ier);
+/** Dumps a trajectory (mode 2), a stack of foci (3), a result (4) or else a stack of trajectories under a `name` of up
+ * to 8 characters. A result is listed and probed first, at the starts of its elements only. IER: 256 a collision after
+ * its first trajectory, or an element that is flagged neither 1 nor 2. */
+QOR_API void nrhsven(const int32_t* mode, const int32_t* data, const char* name, int32_t* ier, int32_t name_length);
 /** `negligible` is 1 when there are several foci and the trajectory is tiny or within real option 37 of another; else
  * 2. */
 QOR_API void nrhsvfp(const int32_t* trajectory, const int32_t* foci, int32_t* negligible, int32_t* ier);

@@ -62,10 +62,9 @@ inline std::string_view text(const char* characters, int32_t length) {
 }
 
 /// A name of eight characters, or those before a NUL.
-inline std::string_view short_name(const char* name) {
-  int32_t length = 0;
-  while (length < CallerNames::width && name[length] != '\0') ++length;
-  return text(name, length);
+/// A routine's or a contour's name: the caller's text, cut to eight characters.
+inline std::string_view short_name(const char* name, int32_t length) {
+  return text(name, std::min(length, CallerNames::width));
 }
 
 inline Point point(const double* xy) { return {xy[0], xy[1]}; }

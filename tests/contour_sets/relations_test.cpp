@@ -1,3 +1,4 @@
+#include <cstring>
 #include "qor/offsets_booleans.h"
 #include "support/support.hpp"
 
@@ -216,14 +217,17 @@ TEST(RotationSense, AcceptsTangentsAndCuspsButNoFigureOfEight) {
 
 TEST(SetPrint, DumpsEveryContourUnderOneHead) {
   const auto printed = [](const ShapeSet& set, const char* name = "POCKET  ") {
-    return lines_printed_by([&] { rhvfla(&set.count, set.bounds.data(), set.tmat.data(), set.icer.data(), name); });
+    return lines_printed_by([&] {
+      rhvfla(&set.count, set.bounds.data(), set.tmat.data(), set.icer.data(), name,
+             static_cast<int32_t>(std::strlen(name)));
+    });
   };
   const auto lines = printed(set_of({square(1), circle(1)}));
   ASSERT_EQ(lines.size(), 2 + 2 * 3 + 6 * 7);
   EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 3),
               ElementsAre(std::string(30, '='), "RHVFLA ICO  2", testing::HasSubstr("CNVFLC : WARNING")));
   EXPECT_THAT(lines, testing::Contains(testing::EndsWith("QORMF_CNVFLC POCKET      ")).Times(2 * 2 + 6 * 7));
-  // The name is read as eight characters, as every dump reads it, and no further than a NUL.
+  // The name is cut to eight characters; a shorter one is padded.
   EXPECT_THAT(printed(set_of({square(1)}), "ISLAND 12345"), testing::Contains(testing::EndsWith("ISLAND 1    ")));
   EXPECT_THAT(printed(set_of({square(1)}), "ISL"), testing::Contains(testing::EndsWith("ISL         ")));
   EXPECT_THAT(printed({}), testing::IsEmpty());

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,31 +19,32 @@ constexpr double xy_plane[9] = {0, 1, 0, 0, 0, 1, 0, 0, 0};
 
 TEST(ContourDumps, PrintOneLabelledValueALine) {
   const Shape side = Shape{}.add(arc({-12.5, 0}, 1e9, 0.05, pi), 7);
-  EXPECT_EQ(
-      printed_by([&] { cnbflch(xy_plane, &side.n, side.tmat.data(), side.icer.data(), side.ityp.data(), "POCKET  "); }),
-      "               1IMOD QORMF_CNVFLC POCKET      \n"
-      "               1NCOU QORMF_CNVFLC POCKET      \n"
-      "               1ELEM QORMF_CNVFLC POCKET      \n"
-      "               2TYPE QORMF_CNVFLC POCKET      \n"
-      "  -12.500000    TMAT QORMF_CNVFLC POCKET      \n"
-      "   0.0000000    TMAT QORMF_CNVFLC POCKET      \n"
-      "  0.10000000E+10TMAT QORMF_CNVFLC POCKET      \n"
-      "  0.50000000E-01TMAT QORMF_CNVFLC POCKET      \n"
-      "   3.1415927    TMAT QORMF_CNVFLC POCKET      \n"
-      "               7H/S  QORMF_CNVFLC POCKET      \n");
+  EXPECT_EQ(printed_by([&] {
+              cnbflch(xy_plane, &side.n, side.tmat.data(), side.icer.data(), side.ityp.data(), "POCKET  ", 8);
+            }),
+            "               1IMOD QORMF_CNVFLC POCKET      \n"
+            "               1NCOU QORMF_CNVFLC POCKET      \n"
+            "               1ELEM QORMF_CNVFLC POCKET      \n"
+            "               2TYPE QORMF_CNVFLC POCKET      \n"
+            "  -12.500000    TMAT QORMF_CNVFLC POCKET      \n"
+            "   0.0000000    TMAT QORMF_CNVFLC POCKET      \n"
+            "  0.10000000E+10TMAT QORMF_CNVFLC POCKET      \n"
+            "  0.50000000E-01TMAT QORMF_CNVFLC POCKET      \n"
+            "   3.1415927    TMAT QORMF_CNVFLC POCKET      \n"
+            "               7H/S  QORMF_CNVFLC POCKET      \n");
 
   const Shape two = circle(1);
   for (const auto dump : {cnbflc, cnvflc})
-    EXPECT_EQ(lines_printed_by([&] { dump(xy_plane, &two.n, two.tmat.data(), two.icer.data(), "TWO     "); }).size(),
+    EXPECT_EQ(lines_printed_by([&] { dump(xy_plane, &two.n, two.tmat.data(), two.icer.data(), "TWO     ", 8); }).size(),
               16u);
 }
 
 TEST(ContourDumps, WarnOfANullPlaneAndRecordANegativeCount) {
   const double null_plane[9] = {0.001, -0.001};
-  EXPECT_THAT(lines_printed_by([&] { cnbflc(null_plane, in(-1), nullptr, nullptr, "NEGATIVE"); }),
+  EXPECT_THAT(lines_printed_by([&] { cnbflc(null_plane, in(-1), nullptr, nullptr, "NEGATIVE", 8); }),
               ElementsAre("CNBFLC : WARNING PLAN ENTRE EGAL A 0.0", "               0IMOD QORMF_CNVFLC NEGATIVE    ",
                           "              -1NCOU QORMF_CNVFLC NEGATIVE    "));
-  EXPECT_THAT(printed_by([&] { cnbflch(null_plane, in(-1), nullptr, nullptr, nullptr, "NEGATIVE"); }),
+  EXPECT_THAT(printed_by([&] { cnbflch(null_plane, in(-1), nullptr, nullptr, nullptr, "NEGATIVE", 8); }),
               testing::StartsWith("CNBFLCH : WARNING PLAN ENTRE EGAL A 0.0\n"));
   EXPECT_THAT(trail_records(), ElementsAre("CNBFLC 256", "CNBFLCH 256"));
 }
@@ -50,7 +52,7 @@ TEST(ContourDumps, WarnOfANullPlaneAndRecordANegativeCount) {
 TEST(MemoryWatch, SaysWhetherTheWordWasOverwritten) {
   char watched[] = "ABCDEFGH";
   int32_t ier = 0;
-  ngzent1("WATCHER ");
+  ngzent1("WATCHER ", 8);
   EXPECT_EQ(printed_by([&] {
               addwri(watched);
               adddum();
@@ -82,7 +84,8 @@ class LatheDump : public testing::Test {
   }
 
   static std::vector<std::string> dump(const Shape& side, const char* name = "PROFILE8") {
-    return lines_printed_by([&] { lhwisu(&side.n, side.tmat.data(), side.icer.data(), name); });
+    return lines_printed_by(
+        [&] { lhwisu(&side.n, side.tmat.data(), side.icer.data(), name, static_cast<int32_t>(std::strlen(name))); });
   }
   fs::path file(int k) const { return directory_ / ("LacetNLHWISU_PROFILE" + std::to_string(k) + ".NGKX"); }
   static std::string text_of(const fs::path& path) {

@@ -8,7 +8,7 @@ namespace {
 /// What an action prints inside a routine PROBE while the trace is on. While it is off, that must be nothing.
 std::string traced(const std::function<void()>& action) {
   int32_t ier = 0;
-  ngzent1("PROBE   ");
+  ngzent1("PROBE   ", 8);
   EXPECT_EQ(printed_by(action), "");
   ngzmod1(in(1), &ier);
   std::string text = printed_by(action);

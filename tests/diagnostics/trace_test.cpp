@@ -1,4 +1,5 @@
 #include "kernel/diagnostics/trace.hpp"
+#include <cstring>
 
 #include "qor/kernel.h"
 #include "support/support.hpp"
@@ -25,7 +26,7 @@ class Tracing : public testing::Test {
     return level;
   }
   static std::vector<std::string> entry_lines(const char* name) {
-    return lines_printed_by([&] { ngzent1(name); });
+    return lines_printed_by([&] { ngzent1(name, static_cast<int32_t>(std::strlen(name))); });
   }
   static std::vector<std::string> exit_lines(int32_t ier = 0) {
     return lines_printed_by([&] { ngzexit(&ier); });
@@ -47,7 +48,7 @@ TEST_F(Tracing, TheLevelIsZeroToFour) {
     EXPECT_EQ(ier, 90008);
   }
   int32_t routines_level = 0;
-  ngzidbg("ANY     ", &routines_level);
+  ngzidbg("ANY     ", &routines_level, 8);
   EXPECT_EQ(routines_level, 2);
 
   set_level(0);

@@ -10,7 +10,7 @@ using testing::Not;
 class ResultCheck : public Linking {
  protected:
   std::string check(int32_t mode, int32_t data) {
-    return printed_by([&] { nrhsven(&mode, &data, "POCKET  ", &ier); });
+    return printed_by([&] { nrhsven(&mode, &data, "POCKET  ", &ier, 8); });
   }
   std::string check(const std::vector<IntPair>& records) { return check(4, CallerStack<IntPair>(records).handle); }
 

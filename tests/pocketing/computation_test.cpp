@@ -60,7 +60,7 @@ TEST(Computation, JoinsTheCutsOfARectangleByTangentLinks) {
     }
 
     int32_t ier = -1;
-    const std::string report = printed_by([&] { nrhsven(in(4), in(integer_option(15)), "POCKET  ", &ier); });
+    const std::string report = printed_by([&] { nrhsven(in(4), in(integer_option(15)), "POCKET  ", &ier, 8); });
     EXPECT_EQ(ier, 0);
     EXPECT_THAT(report, HasSubstr("LONGUEUR TOTALE"));
     EXPECT_THAT(report, Not(HasSubstr("COLLISION")));

@@ -40,8 +40,8 @@ const T* anchored(const T* array, const int64_t* anchors, int column) {
   return anchors ? static_cast<const T*>(Origin{array, sizeof(T)}.element(anchors[column])) : array;
 }
 
-void dump(ContourDump kind, const double* plane, int32_t n, SideView contour, const char* name) {
-  guarded([&] { dump_contour(kind, PlaneReals{plane, PlaneReals::extent}, n, contour, short_name(name)); });
+void dump(ContourDump kind, const double* plane, int32_t n, SideView contour, std::string_view name) {
+  guarded([&] { dump_contour(kind, PlaneReals{plane, PlaneReals::extent}, n, contour, name); });
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void ngzchkm(int32_t* level) { *level = trace().level(); }
 
 void ngzcdbg(const int32_t* level) { trace().save_level(*level); }
 
-void ngzidbg(const char* /*routine*/, int32_t* level) { *level = trace().level(); }
+void ngzidbg(const char* /*routine*/, int32_t* level, int32_t /*routine_length*/) { *level = trace().level(); }
 
 void ngzddbg(int32_t* print_flag, int32_t* level) {
   *level = trace().level();
@@ -73,8 +73,8 @@ void ngzent() {
   guarded([] { trace().enter(CallerNames::unknown); });
 }
 
-void ngzent1(const char* routine) {
-  guarded([&] { trace().enter(short_name(routine)); });
+void ngzent1(const char* routine, int32_t routine_length) {
+  guarded([&] { trace().enter(short_name(routine, routine_length)); });
 }
 
 void ngzexit(const int32_t* ier) {
@@ -162,21 +162,23 @@ void ncvuipt(const void* /*unused*/, const double* xy, const void* /*also_unused
 
 void nrhdsti(const int32_t* /*mode*/, const int32_t* /*option*/, const double* /*xy*/, int32_t* ier) { *ier = 0; }
 
-void cnbflc(const double* plane, const int32_t* n, const double* tmat, const int32_t* icer, const char* name) {
-  dump(ContourDump::cnbflc, plane, *n, {*n, tmat, icer}, name);
+void cnbflc(const double* plane, const int32_t* n, const double* tmat, const int32_t* icer, const char* name,
+            int32_t name_length) {
+  dump(ContourDump::cnbflc, plane, *n, {*n, tmat, icer}, short_name(name, name_length));
 }
 
-void cnvflc(const double* plane, const int32_t* n, const double* tmat, const int32_t* icer, const char* name) {
-  dump(ContourDump::cnvflc, plane, *n, {*n, tmat, icer}, name);
+void cnvflc(const double* plane, const int32_t* n, const double* tmat, const int32_t* icer, const char* name,
+            int32_t name_length) {
+  dump(ContourDump::cnvflc, plane, *n, {*n, tmat, icer}, short_name(name, name_length));
 }
 
 void cnbflch(const double* plane, const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* ityp,
-             const char* name) {
-  dump(ContourDump::cnbflch, plane, *n, {*n, tmat, icer, ityp}, name);
+             const char* name, int32_t name_length) {
+  dump(ContourDump::cnbflch, plane, *n, {*n, tmat, icer, ityp}, short_name(name, name_length));
 }
 
-void lhwisu(const int32_t* n, const double* tmat, const int32_t* icer, const char* name) {
-  guarded([&] { dump_lathe_contour({*n, tmat, icer}, short_name(name)); });
+void lhwisu(const int32_t* n, const double* tmat, const int32_t* icer, const char* name, int32_t name_length) {
+  guarded([&] { dump_lathe_contour({*n, tmat, icer}, short_name(name, name_length)); });
 }
 
 void addwri(const void* watched) {

@@ -116,6 +116,7 @@ void nrkilof(const double* clearance, const void* /*unused*/, const int32_t* cor
   });
 }
 
-void rhvfla(const int32_t* nc, const int32_t* bounds, const double* tmat, const int32_t* icer, const char* name) {
-  guarded([&] { print_contours({*nc, bounds, tmat, icer}, short_name(name)); });
+void rhvfla(const int32_t* nc, const int32_t* bounds, const double* tmat, const int32_t* icer, const char* name,
+            int32_t name_length) {
+  guarded([&] { print_contours({*nc, bounds, tmat, icer}, short_name(name, name_length)); });
 }

@@ -7,9 +7,8 @@ using namespace qor;
 using namespace qor::door;
 using namespace qor::pocketing;
 
-void nrhsven(const int32_t* mode, const int32_t* data, const char* name, int32_t* ier) {
-  constexpr int name_length = 8;
-  report(ier, [&] { check_and_dump(Inspected{*mode}, *data, text(name, name_length)); });
+void nrhsven(const int32_t* mode, const int32_t* data, const char* name, int32_t* ier, int32_t name_length) {
+  report(ier, [&] { check_and_dump(Inspected{*mode}, *data, short_name(name, name_length)); });
 }
 
 void nrhsvfp(const int32_t* trajectory, const int32_t* foci, int32_t* negligible, int32_t* ier) {
