@@ -18,20 +18,26 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+constexpr int32_t by_arcs = 1;
+constexpr int32_t by_chords = 2;
+
 struct Engine {
   const char* name;
-  Offset (*offset)(const Shape&, double distance);
+  Offset (*offset)(const Shape&, double distance, int32_t corners);
 };
 
 class EitherEngine : public testing::TestWithParam<Engine> {
  protected:
-  static Offset offset(const Shape& shape, double distance) { return GetParam().offset(shape, distance); }
+  static Offset offset(const Shape& shape, double distance, int32_t corners = by_arcs) {
+    return GetParam().offset(shape, distance, corners);
+  }
 };
 
-INSTANTIATE_TEST_SUITE_P(Offset, EitherEngine,
-                         testing::Values(Engine{"nmoff1", [](const Shape& s, double d) { return by_nmoff1(s, d); }},
-                                         Engine{"nroff1", [](const Shape& s, double d) { return by_nroff1(s, d); }}),
-                         [](const auto& engine) { return engine.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Offset, EitherEngine,
+    testing::Values(Engine{"nmoff1", [](const Shape& s, double d, int32_t c) { return by_nmoff1(s, d, c); }},
+                    Engine{"nroff1", [](const Shape& s, double d, int32_t c) { return by_nroff1(s, d, c); }}),
+    [](const auto& engine) { return engine.param.name; });
 
 TEST_P(EitherEngine, GivesTheKnownAreaFromEveryStartAndInBothDirections) {
   const struct {
@@ -102,6 +108,54 @@ TEST_P(EitherEngine, StaysSoundWhereTheOffsetOnlyTouchesItself) {
   }
 }
 
+TEST_P(EitherEngine, RoundsTheCornerOfArcsThatTurnedOverWhereItJoinsByChords) {
+  // Arcs of a radius below the distance turn over, and the foot of a point counts as inside such an arc. Where two
+  // of them meet at a corner that the offset goes round, a chord between them would pass closer to the corner than
+  // the distance by far more than the chord tolerance.
+  const Shape spiked = Pen({0, 0})
+                           .line_to({200, 0})
+                           .line_to({200, 100})
+                           .line_to({0, 100})
+                           .arc_to({0, 50}, -pi / 2)
+                           .arc_to({0, 0}, -pi / 2)
+                           .shape();
+  const Shape notched = Pen({0, 0})
+                            .line_to({200, 0})
+                            .line_to({200, 100})
+                            .line_to({0, 100})
+                            .arc_to({0, 50}, pi / 2)
+                            .arc_to({0, 0}, pi / 2)
+                            .shape();
+  const Shape drawn_at_random = shape_of({
+      segment({39.92515047, -1.380966927}, {41.79507131, 41.62395606}),
+      arc({27.39941861, 82.757102}, 43.57947351, 5.04904326, 4.079413377),
+      segment({1.620132899, 47.62024186}, {-20.83758258, 20.77579388}),
+      arc({-33.93193272, 17.86739214}, 13.41345616, 6.501748447, 5.216759408),
+      arc({-36.80473367, -4.845068843}, 14.41664379, 7.147845731, 5.602192451),
+      segment({-25.60375061, -13.92127933}, {0.02594289388, -48.94150676}),
+      segment({0.02594289388, -48.94150676}, {10.80080004, -21.10060613}),
+      arc({19.0775111, -1.957652144}, 20.85561395, 4.304298107, 6.31084015),
+  });
+  const struct {
+    const char* name;
+    Shape shape;
+    double distance;
+  } cases[] = {
+      {"spike between hollow arcs", spiked, -40},
+      {"spike between hollow arcs, clockwise", reversed(spiked), 40},
+      {"notch between bulging arcs", notched, 40},
+      {"spike drawn at random", drawn_at_random, -18.16441166},
+  };
+  for (const auto& c : cases) {
+    for (const Shape& shape : every_rotation(c.shape)) {
+      const Offset result = offset(shape, c.distance, by_chords);
+      EXPECT_EQ(result.ier, 0) << c.name;
+      EXPECT_EQ(fault_of_offset({shape, c.distance}, result.pieces, Holes::dropped), "")
+          << c.name << ", from " << start_of(shape);
+    }
+  }
+}
+
 TEST_P(EitherEngine, KeepsTheLensBetweenNeighboursThatCrossTwice) {
   // The lobe between the arc and the base is wider in its middle than twice the distance, and narrower at its mouth.
   const Shape lobed = Pen({0, 0})
@@ -145,11 +199,13 @@ TEST_P(EitherEngine, MakesGoodTheWrongTurnsOfTheCutting) {
 
 TEST_P(EitherEngine, IsRightOnRandomContours) {
   constexpr int count = 1000;
-  const auto faults = faults_in_offset_sweep(count, Holes::dropped, [](const OffsetCase& c) {
-    const Offset result = offset(c.source, c.distance);
-    return result.ier == 0 ? std::optional{result.pieces} : std::nullopt;
-  });
-  EXPECT_THAT(faults, IsEmpty());
+  for (const int32_t corners : {by_arcs, by_chords}) {
+    const auto faults = faults_in_offset_sweep(count, Holes::dropped, [&](const OffsetCase& c) {
+      const Offset result = offset(c.source, c.distance, corners);
+      return result.ier == 0 ? std::optional{result.pieces} : std::nullopt;
+    });
+    EXPECT_THAT(faults, IsEmpty()) << "corners joined by " << (corners == by_arcs ? "arcs" : "chords");
+  }
 }
 
 TEST_P(EitherEngine, CutsHundredsOfLoops) {

@@ -25,8 +25,12 @@ bool ends_face_each_other(const OffsetCorner& corner) {
   return has_foot(corner.gap.end, corner.before) && has_foot(corner.gap.start, corner.after);
 }
 
+bool has_collapsed_element(const OffsetCorner& corner) {
+  return is_collapsed(corner.before) || is_collapsed(corner.after);
+}
+
 bool elements_meet(const OffsetCorner& corner) {
-  if (is_collapsed(corner.before) || is_collapsed(corner.after)) return false;
+  if (has_collapsed_element(corner)) return false;
   const ElementIntersection meeting = intersect(corner.before, corner.after);
   return meeting && parameter_of(corner.before, on_first(meeting.points[0])) <= 1 &&
          parameter_of(corner.after, on_second(meeting.points[0])) >= 0;
@@ -46,7 +50,9 @@ bool needs_no_joint(const OffsetCorner& corner, double distance) {
 bool chord_will_do(const OffsetCorner& corner, const OffsetRule& rule) {
   if (rule.corners == CornerFlag::arcs) return false;
   const double arc_height = (1 - root_half * std::sqrt(1 + corner.cosine())) * std::abs(rule.distance);
-  return rule.chord_tolerance > arc_height || ends_face_each_other(corner);
+  // Round an outer corner the feet of the ends fall beyond the elements, unless an arc collapsed: every foot counts as
+  // inside that. A chord beside it would pass up to |D| (1 - cos(turn / 2)) closer to the vertex than the distance.
+  return rule.chord_tolerance > arc_height || (ends_face_each_other(corner) && !has_collapsed_element(corner));
 }
 
 /// The mean of the two points from which the ends of the gap were offset.
