@@ -1,6 +1,8 @@
 #include "kernel/sides/side_intersection.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "kernel/elements/intersection.hpp"
 #include "kernel/sides/box_index.hpp"
@@ -139,12 +141,47 @@ double sort_value(const IntersectionRecord& record, const RecordOrder& order) {
   return key > 0 ? w : -w;
 }
 
+/// The strip along a segment's line within which every hit that the filter keeps lies. A kept hit lies on the line
+/// and in the padded box of the other element, so boxes wholly beyond the strip hold nothing that would be kept. The
+/// strip is far wider than TOL_POINT, by which a hit may miss the line, and than the rounding of the distances.
+class LineBand {
+ public:
+  static std::optional<LineBand> along(const Segment& segment) {
+    const double length = segment.length();
+    if (!(length > 0) || !std::isfinite(length) || !std::isfinite(segment.start.x) || !std::isfinite(segment.start.y))
+      return std::nullopt;
+    return LineBand{segment.start, right_normal(segment.vector() / length),
+                    4 * std::abs(tol(TOL_POINT)) + snapped_box_margin};
+  }
+
+  bool meets(const Box& box) const {
+    if (!(std::isfinite(box.low.x) && std::isfinite(box.low.y) && std::isfinite(box.high.x) &&
+          std::isfinite(box.high.y)))
+      return true;
+    const double a = offset(box.low), b = offset({box.high.x, box.low.y}), c = offset(box.high),
+                 d = offset({box.low.x, box.high.y});
+    return !(std::min({a, b, c, d}) > half_width_ || std::max({a, b, c, d}) < -half_width_);
+  }
+
+ private:
+  LineBand(Point origin, Vec2 normal, double half_width) : origin_{origin}, normal_{normal}, half_width_{half_width} {}
+  double offset(Point p) const { return dot(normal_, p - origin_); }
+
+  Point origin_;
+  Vec2 normal_;
+  double half_width_;
+};
+
 }  // namespace
 
 void add_intersections(SideView first, SideView second, SideIntersections& found, Filtering filtering) {
-  // Nothing to index when nothing is met.
-  const BoxIndex index = first.empty() ? BoxIndex{} : BoxIndex{second};
-  add_intersections(first, second, index, found, filtering);
+  Recorder recorder{found, filtering};
+  if (first.empty() || second.empty()) return;
+  const BoxIndex index{second};
+  for (int i = 1; i <= first.size(); ++i) {
+    const Element element = first[i];
+    index.for_each(padded_box(element), [&](int j) { recorder.add_pair(i, element, j, second[j]); });
+  }
 }
 
 SideIntersections intersect_sides(SideView first, SideView second, Filtering filtering) {
@@ -159,7 +196,15 @@ void add_intersections(SideView first, SideView second, const BoxIndex& index_of
   if (first.empty() || second.empty()) return;
   for (int i = 1; i <= first.size(); ++i) {
     const Element element = first[i];
-    index_of_second.for_each(padded_box(element), [&](int j) { recorder.add_pair(i, element, j, second[j]); });
+    const Box probe = padded_box(element);
+    const std::optional<LineBand> band =
+        filtering == Filtering::on && element.is_segment() ? LineBand::along(element.segment()) : std::nullopt;
+    index_of_second.find_where(
+        1, second.size(), [&](const Box& box) { return box.meets(probe) && (!band || band->meets(box)); },
+        [&](int j) {
+          recorder.add_pair(i, element, j, second[j]);
+          return false;
+        });
   }
 }
 

@@ -33,7 +33,8 @@ class BoxIndex;
 /// Appends to `found`, in the order of the first side's elements and then of the second's.
 void add_intersections(SideView first, SideView second, SideIntersections& found, Filtering filtering = Filtering::on);
 SideIntersections intersect_sides(SideView first, SideView second, Filtering filtering = Filtering::on);
-/// The same with the index of the second side made beforehand, for many sides against one.
+/// The same records, with the index of the second side made beforehand, for many sides against one. Along a segment
+/// of the first side it also skips the pairs whose boxes lie clear of the segment's line.
 void add_intersections(SideView first, SideView second, const BoxIndex& index_of_second, SideIntersections& found,
                        Filtering filtering = Filtering::on);
 SideIntersections intersect_sides(SideView first, SideView second, const BoxIndex& index_of_second,
