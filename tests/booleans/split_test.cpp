@@ -21,6 +21,18 @@ std::vector<double> sizes_of(const std::vector<Shape>& pieces) {
   return areas;
 }
 
+/// Replaces the cutters of `set` by the loops that they cut off `a`, and gives the status.
+int32_t cut_by(const Shape& a, BlockSet& set) {
+  int32_t sizes[3] = {}, status = -1;
+  with_blocks(
+      [&](int64_t* idx, int32_t* handles) {
+        rhbcoi(&a.n, a.tmat.data(), a.icer.data(), &set.count, &set.bounds.origin, &set.tmat.origin, &set.icer.origin,
+               idx, sizes, handles, &status);
+      },
+      set.bounds, set.tmat, set.icer);
+  return status;
+}
+
 TEST(Cutters, BecomeTheLoopsThatTheyCutOff) {
   const Shape a = with_attributes_from(101, reversed(square(100)));
   BlockSet set{set_of({upright(30)})};
@@ -42,14 +54,7 @@ TEST(Cutters, BecomeTheLoopsThatTheyCutOff) {
 TEST(Cutters, ThatMeetNothingLeaveNothing) {
   const Shape a = reversed(square(100));
   BlockSet set{set_of({upright(200)})};
-  int32_t sizes[3] = {}, status = -1;
-  with_blocks(
-      [&](int64_t* idx, int32_t* handles) {
-        rhbcoi(&a.n, a.tmat.data(), a.icer.data(), &set.count, &set.bounds.origin, &set.tmat.origin, &set.icer.origin,
-               idx, sizes, handles, &status);
-      },
-      set.bounds, set.tmat, set.icer);
-  EXPECT_EQ(status, 3);
+  EXPECT_EQ(cut_by(a, set), 3);
   EXPECT_EQ(set.count, 0);
 }
 
@@ -59,14 +64,7 @@ TEST(Cutters, AClosedOneRunsOnThroughItsStart) {
   for (const Shape& cutter :
        every_rotation(polygon({{100, 40}, {120, 40}, {120, 60}, {100, 60}, {80, 60}, {80, 40}}))) {
     BlockSet set{set_of({cutter})};
-    int32_t sizes[3] = {}, status = -1;
-    with_blocks(
-        [&](int64_t* idx, int32_t* handles) {
-          rhbcoi(&a.n, a.tmat.data(), a.icer.data(), &set.count, &set.bounds.origin, &set.tmat.origin, &set.icer.origin,
-                 idx, sizes, handles, &status);
-        },
-        set.bounds, set.tmat, set.icer);
-    ASSERT_EQ(status, 0) << cutter;
+    ASSERT_EQ(cut_by(a, set), 0) << cutter;
     // The attribute block was not passed, and keeps its size.
     const auto loops = split(set.count, set.bounds.data(), set.tmat.data(), set.icer.data());
     EXPECT_THAT(loops, HasPiecesOfArea(1, -9600)) << cutter;

@@ -14,20 +14,6 @@ using testing::AnyOf;
 using testing::ElementsAre;
 using Mistakes = WithTable;
 
-/// A caller's growable contour set, in the order of the thickening routines.
-struct CallerSet {
-  int32_t count = 0;
-  int32_t bounds = 0, ityp = 0, icer = 0;
-  double tmat = 0;
-  int64_t idx[4] = {};
-  int32_t handles[4] = {};
-  int32_t capacities[2] = {};
-
-  ~CallerSet() {
-    for (int32_t& handle : handles) detes(&handle);
-  }
-};
-
 TEST_F(Mistakes, CallsOutOfOrder) {
   const Shape shape = square(10);
   int32_t out = 0;

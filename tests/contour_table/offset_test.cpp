@@ -31,32 +31,6 @@ std::vector<Shape> offset(const Shape& shape, const Request& request) {
   return stored(offset_numbers(store(shape), request));
 }
 
-/// A caller's growable contour set.
-struct CallerSet {
-  int32_t count = 0;
-  int32_t bounds = 0, ityp = 0, icer = 0;
-  double tmat = 0;
-  int64_t idx[4] = {};
-  int32_t handles[4] = {};
-  int32_t capacities[2] = {};
-
-  ~CallerSet() {
-    for (int32_t& handle : handles) detes(&handle);
-  }
-  std::vector<Shape> contours() const {
-    return split(count, static_cast<int32_t*>(qor_work_array(&bounds, QOR_KIND_INT32, idx[0])),
-                 static_cast<double*>(qor_work_array(&tmat, QOR_KIND_REAL, idx[2])),
-                 static_cast<int32_t*>(qor_work_array(&icer, QOR_KIND_INT32, idx[3])));
-  }
-  int32_t add_band(const Shape& run, double half_width) {
-    int32_t changed = 0;
-    EXPECT_EQ(call(nrtkbhu, half_width, 0.001, run.n, run.tmat.data(), run.icer.data(), run.ityp.data(), &tmat, &icer,
-                   &ityp, &bounds, &count, &changed, idx, handles, capacities),
-              0);
-    return changed;
-  }
-};
-
 TEST_F(StoredOffset, OfARectangle) {
   for (const Shape& shape : every_rotation(rectangle(20, 10))) {
     EXPECT_THAT(offset(shape, {2}), HasPiecesOfArea(1, 96));

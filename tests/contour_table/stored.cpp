@@ -95,4 +95,22 @@ Link link_of(int32_t number) {
   return link;
 }
 
+CallerSet::~CallerSet() {
+  for (int32_t& handle : handles) detes(&handle);
+}
+
+std::vector<Shape> CallerSet::contours() const {
+  return split(count, static_cast<int32_t*>(qor_work_array(&bounds, QOR_KIND_INT32, idx[0])),
+               static_cast<double*>(qor_work_array(&tmat, QOR_KIND_REAL, idx[2])),
+               static_cast<int32_t*>(qor_work_array(&icer, QOR_KIND_INT32, idx[3])));
+}
+
+int32_t CallerSet::add_band(const Shape& run, double half_width) {
+  int32_t changed = 0;
+  EXPECT_EQ(call(nrtkbhu, half_width, 0.001, run.n, run.tmat.data(), run.icer.data(), run.ityp.data(), &tmat, &icer,
+                 &ityp, &bounds, &count, &changed, idx, handles, capacities),
+            0);
+  return changed;
+}
+
 }  // namespace qor::test

@@ -100,4 +100,23 @@ struct Link {
 
 Link link_of(int32_t number);
 
+/// A caller's growable contour set, in the order of the thickening routines.
+struct CallerSet {
+  int32_t count = 0;
+  int32_t bounds = 0, ityp = 0, icer = 0;
+  double tmat = 0;
+  int64_t idx[4] = {};
+  int32_t handles[4] = {};
+  int32_t capacities[2] = {};
+
+  CallerSet() = default;
+  CallerSet(const CallerSet&) = delete;
+  CallerSet& operator=(const CallerSet&) = delete;
+  ~CallerSet();
+
+  std::vector<Shape> contours() const;
+  /// Adds the band round a run of elements, and tells whether the set changed.
+  int32_t add_band(const Shape& run, double half_width);
+};
+
 }  // namespace qor::test
