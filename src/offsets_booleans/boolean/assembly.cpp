@@ -28,7 +28,14 @@ PieceElements elements_of(const ResultPiece& piece, const Operands& operands) {
 }  // namespace
 
 ContourSetView ResultContours::view() const {
+  static constexpr int32_t no_contour[1] = {0};
+  if (bounds_.empty()) return {0, no_contour, elements_.tmat(), elements_.icer(), elements_.ityp()};
   return {static_cast<int>(bounds_.size()) - 1, bounds_.data(), elements_.tmat(), elements_.icer(), elements_.ityp()};
+}
+
+void ResultContours::open_contour() {
+  if (bounds_.empty()) bounds_.push_back(0);
+  bounds_.push_back(elements_.size());
 }
 
 void ResultContours::append(SideView elements) {

@@ -14,7 +14,7 @@ class ResultContours {
   ContourSetView view() const;
 
   void reserve(int64_t elements) { elements_.reserve(elements); }
-  void open_contour() { bounds_.push_back(elements_.size()); }
+  void open_contour();
   /// Extends the last contour.
   void append(SideView elements);
   /// Nothing for an empty contour.
@@ -22,7 +22,7 @@ class ResultContours {
 
  private:
   Contour elements_;
-  std::vector<int32_t> bounds_{0};
+  std::vector<int32_t> bounds_;  ///< empty until the first contour opens, so that an empty result holds no memory
 };
 
 /// The part of one contour between two records.

@@ -69,7 +69,7 @@ ContourSetView BooleanEngine::assemble(ContourSetView a, ContourSetView b) {
   return assembly.result().view();
 }
 
-void BooleanEngine::release() {
+void BooleanEngine::release() noexcept {
   state_ = {.mode = state_.mode, .magnification = state_.magnification, .start = state_.start};
 }
 

@@ -39,7 +39,8 @@ class BooleanEngine {
   void judge_uncrossed(ContourSetView a, StartParity parity_of_a, ContourSetView b, StartParity parity_of_b);
   /// The result is the engine's, and lasts until the release.
   ContourSetView assemble(ContourSetView a, ContourSetView b);
-  void release();
+  /// Takes no memory, so that it may run while a failure unwinds.
+  void release() noexcept;
 
   BooleanEngineState& state() { return state_; }
   int record_count() const { return state_.records.size(); }
