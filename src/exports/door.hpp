@@ -14,7 +14,8 @@
 namespace qor::door {
 
 /// Runs `work` and lets nothing escape into C. The error word is what it fails with, or else the `Error` it returns, if
-/// it returns one. The result is 1 when that word is not 0.
+/// it returns one; want of memory, which no routine inside may take for anything else, is 36 here. The result is 1 when
+/// that word is not 0.
 ///
 /// A result that `work` hands out goes through a local of its own (`const T finished = f(); out = finished;`): GCC may
 /// build the value of `out = f()` in `out` itself, and a failure part-way would leave it half written.
@@ -22,7 +23,7 @@ template <class Work>
 int32_t report(int32_t* ier, Work&& work) noexcept {
   Error outcome = Error::none;
   try {
-    const Error failure = attempt([&] {
+    const Error failure = outcome_of([&] {
       if constexpr (std::is_void_v<decltype(work())>) {
         work();
       } else {

@@ -18,6 +18,9 @@ Failure::~Failure() {
 
 Error Failure::in_flight() noexcept { return newest_failure ? newest_failure->error_ : Error::work_memory; }
 
-void fail(Error error) { throw Failure{error}; }
+void fail(Error error) {
+  if (error == Error::work_memory) throw std::bad_alloc{};
+  throw Failure{error};
+}
 
 }  // namespace qor::inline platform

@@ -1,4 +1,8 @@
 // Error words. A failure is thrown; what a caller expects and acts on is a return value.
+//
+// Want of memory is a failure of its own kind: `std::bad_alloc`, which `fail(Error::work_memory)` throws too, and
+// `std::length_error`. It says nothing about the geometry, so no routine may take it for a refusal and go on another
+// way: `attempt` and `failing_as` let it pass, and only the door turns it into 36 (or the routine's own word for it).
 #pragma once
 
 #include <cstdint>
@@ -26,7 +30,7 @@ enum class Error : int32_t {
 
 constexpr int32_t word(Error error) { return static_cast<int32_t>(error); }
 
-/// What `fail` throws.
+/// What `fail` throws for every word but 36.
 class Failure {
  public:
   explicit Failure(Error error) noexcept;
@@ -43,6 +47,7 @@ class Failure {
   Error error_;
 };
 
+/// Throws a `Failure`, or for `Error::work_memory` want of memory.
 [[noreturn]] void fail(Error error);
 
 /// Throws `error` unless it is `Error::none`.
@@ -50,7 +55,8 @@ inline void pass_on(Error error) {
   if (error != Error::none) fail(error);
 }
 
-/// Runs `work` and gives the word it failed with, for the callers that retry, translate or ignore a failure.
+/// Runs `work` and gives the word it failed with, for the callers that retry, translate or ignore a failure. Want of
+/// memory is no such failure: it goes on up.
 template <class Work>
 Error attempt(Work&& work) {
   try {
@@ -58,6 +64,14 @@ Error attempt(Work&& work) {
     return Error::none;
   } catch (const Failure& failure) {
     return failure.error();
+  }
+}
+
+/// As `attempt`, but want of memory is 36 too: what the door reports, once nothing of the routine is held any more.
+template <class Work>
+Error outcome_of(Work&& work) {
+  try {
+    return attempt(std::forward<Work>(work));
   } catch (const std::bad_alloc&) {
     return Error::work_memory;
   } catch (const std::length_error&) {
@@ -65,13 +79,37 @@ Error attempt(Work&& work) {
   }
 }
 
-/// Runs `work` and gives its result; any failure of it becomes `error`.
+/// Runs `work` and gives its result; any failure of it but want of memory becomes `error`.
 template <class Work>
 decltype(auto) failing_as(Error error, Work&& work) {
   try {
     return std::forward<Work>(work)();
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::length_error&) {
+    throw;
   } catch (...) {
     fail(error);
+  }
+}
+
+/// As `failing_as`, and want of memory becomes `error` too: for the few routines whose own word for it is not 36.
+template <class Work>
+decltype(auto) any_failure_as(Error error, Work&& work) {
+  try {
+    return std::forward<Work>(work)();
+  } catch (...) {
+    fail(error);
+  }
+}
+
+/// Runs `work` and drops whatever it fails with, want of memory included: for what must not fail at all, such as
+/// undoing and releasing while a failure unwinds, and the lines of the diagnostic trace.
+template <class Work>
+void ignoring_failures(Work&& work) noexcept {
+  try {
+    std::forward<Work>(work)();
+  } catch (...) {  // NOLINT(bugprone-empty-catch)
   }
 }
 

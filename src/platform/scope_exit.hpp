@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "platform/error.hpp"
+
 namespace qor::inline platform {
 
-/// Runs `action` when its scope is left, by failure too. The action must not throw.
+/// Runs `action` when its scope is left, by failure too. The action must not fail: it releases, restores or reports,
+/// and whatever it fails with is dropped, since a failure that leaves a destructor ends the process.
 template <class Action>
 class ScopeExit {
  public:
@@ -12,7 +15,7 @@ class ScopeExit {
   ScopeExit(const ScopeExit&) = delete;
   ScopeExit& operator=(const ScopeExit&) = delete;
   ~ScopeExit() {
-    if (armed_) action_();
+    if (armed_) ignoring_failures(action_);
   }
 
   /// Cancels the action, for what is to be undone on failure only.

@@ -80,7 +80,7 @@ TEST_F(Face, AFailedStoreLeavesNoTrace) {
   int failures = 0;
   for (int k = 1;; ++k) {
     fail_allocation(k);
-    const Error error = attempt([] { ct::store({plane, 2}, view_of(square(2)), true); });
+    const Error error = outcome_of([] { ct::store({plane, 2}, view_of(square(2)), true); });
     fail_allocation(0);
     if (error == Error::none) break;
     ++failures;

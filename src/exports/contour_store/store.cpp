@@ -26,7 +26,7 @@ void copy_out(ContourNumber number, int32_t* closed, int32_t* n, WorkArray<int32
     ityp.release();
     tmat.release();
   }};
-  failing_as(read_error::no_array, [&] {
+  any_failure_as(read_error::no_array, [&] {
     ityp.assign(items(contour.ityp(), contour.size()));
     tmat.assign(items(contour.tmat(), Element::row_size * contour.size()));
     icer.assign(items(contour.icer(), contour.size()));

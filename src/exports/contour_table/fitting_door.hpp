@@ -10,6 +10,7 @@
 #include "contour_table/fitting/transition.hpp"
 #include "exports/door.hpp"
 #include "platform/error_trail.hpp"
+#include "platform/scope_exit.hpp"
 
 namespace qor::door {
 
@@ -92,14 +93,13 @@ Column<Row, Member, Value> column(Member Row::*member, Value* values) {
   return {member, values};
 }
 
-/// Fills `rows` from the columns, runs `work` on them and writes the columns back, on failure too. Gives the word that
-/// `work` failed with.
+/// Fills `rows` from the columns, runs `work` on them and writes the columns back, on failure too, want of memory
+/// included. Gives the word that `work` failed with.
 template <class Rows, class Work, class... Columns>
 Error with_columns(Rows rows, Work work, const Columns&... columns) {
   (columns.read_into(rows), ...);
-  const Error error = attempt([&] { work(rows); });
-  (columns.write_from(rows), ...);
-  return error;
+  const ScopeExit write_back{[&] { (columns.write_from(rows), ...); }};
+  return attempt([&] { work(rows); });
 }
 
 /// Forgets whatever blocks the caller's variables name.

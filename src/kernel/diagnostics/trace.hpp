@@ -63,7 +63,7 @@ class TracedRoutine {
   TracedRoutine& operator=(const TracedRoutine&) = delete;
   ~TracedRoutine() {
     const Error outcome = std::uncaught_exceptions() > exceptions_at_entry_ ? Failure::in_flight() : outcome_;
-    attempt([&] { trace().exit(outcome); });
+    ignoring_failures([&] { trace().exit(outcome); });
   }
 
   /// For an error word that the routine returns rather than throws. Gives the word back.

@@ -59,7 +59,7 @@ int combine_contours(GrowableSideTable& a, SideView b) {
     a.truncate(result.bound(1));
     count = result.size();
   });
-  pass_on(status == engine_status::no_memory ? Error::work_memory : status);
+  pass_on(status);
   return count;
 }
 

@@ -90,7 +90,6 @@ Error run_pass(GrowableContourSet& contours, SplitLedger& ledger) {
 
   const Contour subject = reversed(contours[ledger.list.front()]);
   const Error status = attempt([&] { combine_with_cutters(subject, pieces); });
-  if (status == engine_status::no_memory) fail(Error::work_memory);
   if (status != Error::none && status != engine_status::empty) {
     for (const int island : cutting) state_of(ledger, island) = SplitState::boolean_failed;
     return split_error::islands_unusable;
@@ -111,7 +110,7 @@ Error prepare_domain(GrowableContourSet& contours, SplitLedger& ledger) {
   if (ledger.pending < 1) return Error::none;
   Error outcome = Error::none;
   const Error failure = attempt([&] { outcome = run_pass(contours, ledger); });
-  pass_on(failure == Error::work_memory ? split_error::work_memory : failure);
+  pass_on(failure);
   return outcome;
 }
 

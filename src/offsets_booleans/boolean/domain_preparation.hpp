@@ -45,8 +45,8 @@ inline constexpr Error work_memory{136};
 
 /// Cuts the first contour of the list by the next group of pending islands, appends the pieces to `contours` and lists
 /// them in the islands' place. Returns `islands_unusable` when it has marked islands that meet or whose boolean failed.
-/// Fails with `split_error::work_memory`, and with 256 for a ledger that does not fit the set. It keeps nothing between
-/// calls.
+/// Fails with 256 for a ledger that does not fit the set; want of memory goes on up, and its door reports it as
+/// `split_error::work_memory`. It keeps nothing between calls.
 [[nodiscard]] Error prepare_domain(GrowableContourSet& contours, SplitLedger& ledger);
 
 }  // namespace qor::offsets_booleans

@@ -14,17 +14,23 @@ inline constexpr Error empty{3};
 inline constexpr Error bad_element = Error::bad_value;  ///< a code outside 1 to 5, or a contour without elements
 }  // namespace engine_status
 
-/// Runs `work` and gives its EngineStatus.
+/// Runs `work` and gives its EngineStatus. Want of memory is none: it goes on up, and the door that reports an
+/// EngineStatus gives it as `no_memory`.
 template <class Work>
 Error engine_status_of(Work&& work) {
-  const Error status = attempt(std::forward<Work>(work));
-  return status == Error::work_memory ? engine_status::no_memory : status;
+  return attempt(std::forward<Work>(work));
 }
 
 /// Runs `work`; its failure goes on the trail under `name`, and onwards, as an EngineStatus.
 template <class Work>
 void run_stage(const char* name, Work&& work) {
-  const Error status = engine_status_of(std::forward<Work>(work));
+  Error status = Error::none;
+  try {
+    status = engine_status_of(std::forward<Work>(work));
+  } catch (const std::bad_alloc&) {
+    error_trail().record(engine_status::no_memory, name);
+    throw;
+  }
   if (status != Error::none) fail(status, name);
 }
 

@@ -9,10 +9,7 @@
 namespace qor::offsets_booleans {
 namespace {
 
-Error zone_error_for(Error status) {
-  if (status == engine_status::no_memory) return Error::work_memory;
-  return status == engine_status::empty ? Error::empty_result : Error::undecidable;
-}
+Error zone_error_for(Error status) { return status == engine_status::empty ? Error::empty_result : Error::undecidable; }
 
 void combine(GrowableContourSet& set, ContourSetView islands, const ZoneOptions& options) {
   const bool zone_is_empty = options.first_contour - 1 == set.size();

@@ -30,15 +30,22 @@ class LinkEnd {
 
   /// Where on `chord` an arc of this radius that touches the contour has its centre.
   std::optional<Point> centre_on(const Segment& chord, double radius) const {
-    if (turned_round_) contour_.reverse();
-    const ScopeExit turn_back{[&] {
-      if (turned_round_) attempt([&] { contour_.reverse(); });
-    }};
+    if (!turned_round_) return centre_as_it_runs(chord, radius);
+    contour_.reverse();
+    // Turned back on every way out: on a failure as best it can, else so that the turning back may fail in its turn.
+    ScopeExit turn_back_on_failure{[&] { contour_.reverse(); }};
+    const std::optional<Point> centre = centre_as_it_runs(chord, radius);
+    turn_back_on_failure.dismiss();
+    contour_.reverse();
+    return centre;
+  }
+
+ private:
+  std::optional<Point> centre_as_it_runs(const Segment& chord, double radius) const {
     const Crossings centres = crossings_with(Element{chord}, centre_contour_near(contour_, runs_, radius, point_));
     return centres.empty() ? std::nullopt : std::optional{centres.front().point};
   }
 
- private:
   Trajectory contour_;
   Point point_;
   bool turned_round_ = false;

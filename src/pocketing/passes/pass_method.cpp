@@ -12,7 +12,7 @@ namespace {
 
 void machine_group(int position, ResultStack results) {
   PassTable& table = pass_table();
-  const ScopeExit close_table{[&] { attempt([&] { table.close(); }); }};
+  const ScopeExit close_table{[&] { table.close(); }};
   table.open();
   lay_passes(table, position);
   mark_none_machined(table);
