@@ -171,7 +171,11 @@ QOR_API void nutm112(const int32_t* operation_class, const int32_t* domain, cons
                      const double* distance, const int32_t* count, int32_t* passes, int32_t* start_x, int32_t* start_y,
                      int32_t* end_x, int32_t* end_y, int32_t* ier);
 /** Pushes the ends of the pieces of a stored pass that lie in a domain. `outermost` is 1 for the first and last pass.
- */
+ * An inner pass must start outside the domain: what lies inside is told by counting crossings from its start, so a
+ * pass that starts inside is trimmed wrongly (the passes of nutm112 start about 1e5 outside). Where an inner pass runs
+ * along the domain's contour within the tolerance, only overlaps that follow each other make one meeting; a crossing
+ * beside them keeps its own verdict, so a pass just below a flat top with round corners crosses into the top. A stretch
+ * along the contour that the pass reaches from outside and leaves to the outside is a piece of its own. */
 QOR_API void nutm119(const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* pass,
                      const int32_t* outermost, int32_t* piece_count, const int32_t* start_x, const int32_t* start_y,
                      const int32_t* end_x, const int32_t* end_y, int32_t* ier);

@@ -12,6 +12,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pointwise;
 using testing::SizeIs;
 
 using ParallelPasses = StoreTest;
@@ -280,6 +281,40 @@ TEST_F(ParallelPasses, PrintOnlyUnderTheTrace) {
   for (const char* label : {"DIAMETRE OUTIL =", "PILE FINITION =", "NUMCO1 IFER1 =", "CNTSTK =", "XYEXT(2,4) =",
                             "NB  PASSES =", "APRES NCSCLS", "XEXFIN =", "WIARC SUIV =", "PTDEB ="})
     EXPECT_THAT(lines, Contains(HasSubstr(label)));
+}
+
+/// The farthest that a point of the face lies from the path, sampled densely.
+double widest_miss_in(const Path& path, const Shape& part, double step) {
+  const std::vector<Shape> moves = path.shapes();
+  double widest = 0;
+  for (const Point p : samples(part, step)) widest = std::max(widest, distance(p, moves));
+  for (const Point p : grid_over(extent_of({part}), step)) {
+    if (contains(part, p)) widest = std::max(widest, distance(p, moves));
+  }
+  return widest;
+}
+
+TEST_F(ParallelPasses, CutALobeWhoseTopLiesWithinTheToleranceOfAPass) {
+  // Grown by the overhang, the lobe's top lies from 0 to 0.002 above the pass at 23, which runs along it within the
+  // tolerance: the pass crosses the corner arcs into the lobe and out of it, or runs along its very top.
+  const auto part = [](double top) {
+    return polygon({{0, 0}, {40, 0}, {40, top}, {30, top}, {30, 10}, {10, 10}, {10, 30}, {0, 30}});
+  };
+  for (const bool within : {false, true}) {
+    const Job job{.linking = within ? within_overhang : one_way, .replunge = !within, .step = 8, .overhang = 0.6};
+    for (const double top :
+         {22.0, 22.0001, 22.0002, 22.0003, 22.0004, 22.0005, 22.0006, 22.0007, 22.0008, 22.0009, 22.001, 22.002}) {
+      const Path path = machine(part(top), job);
+      ASSERT_EQ(path.ier, 0) << top;
+      EXPECT_THAT(levels_of(path), Pointwise(testing::DoubleNear(1e-9), {-1, 7, 15, 23, 31})) << top;
+      EXPECT_LE(widest_miss_in(path, part(top), 0.1), 5 + 1e-6) << top << (within ? " within" : " one way");
+      if (!within) continue;
+      const double half_chord = std::sqrt(1 - (23 - top) * (23 - top));
+      EXPECT_THAT(path.shapes(Move::pass),
+                  Contains(NearShape(polyline({{30 - half_chord, 23}, {40 + half_chord, 23}}), 1e-6)))
+          << top;
+    }
+  }
 }
 
 TEST_F(ParallelPasses, SweepOfRandomParts) {

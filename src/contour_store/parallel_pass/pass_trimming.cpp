@@ -56,20 +56,32 @@ std::optional<PointPosition> position_after(SideView domain, SideView pass, std:
   return try_locate(point_at(pass, (records[0].w2 + next) / 2), domain);
 }
 
-/// The records of the meeting that begins `records`, flagged as one point or one overlap. The flags as they come do not
-/// pair up where the pass runs along several elements, or through the vertex at which the domain's contour closes.
+/// How many records, from the first, the overlap that the first one bounds takes; 1 for a point, or an overlap that is
+/// never closed.
+std::size_t overlap_extent(std::span<const IntersectionRecord> records) {
+  if (records[0].flag == 0) return 1;
+  const auto closing = std::ranges::find(records.subspan(1), -records[0].flag, &IntersectionRecord::flag);
+  return closing == records.end() ? 1 : static_cast<std::size_t>(closing - records.begin()) + 1;
+}
+
+/// The records of the meeting that begins `records`, flagged as one point or one overlap. Overlaps that follow each
+/// other along the pass are one meeting, as where the pass runs along several elements, or through the vertex at which
+/// the domain's contour closes. A point beside an overlap stays a meeting of its own, even when the pass runs within
+/// the tolerance of the contour up to it: a pass just below a flat top crosses the arcs at its corners.
 std::span<IntersectionRecord> first_meeting(SideView domain, SideView pass, std::span<IntersectionRecord> records) {
-  std::size_t size = 1;
-  while (size < records.size() && (records[size - 1].flag != 0 || records[size].flag != 0) &&
+  std::size_t size = overlap_extent(records);
+  while (records[0].flag != 0 && size < records.size() && records[size].flag != 0 &&
          position_after(domain, pass, records.subspan(size - 1)) == PointPosition::on_contour)
-    ++size;
+    size += overlap_extent(records.subspan(size));
   const std::span meeting = records.first(size);
   for (IntersectionRecord& record : meeting) record.flag = 1;
   meeting.back().flag = size > 1 ? -1 : 0;
   return meeting;
 }
 
-/// Marks where the pass goes in or out, and gives the count. A crossing along an overlap counts at its far end.
+/// Marks where the pass goes in or out, and gives the count. A crossing along an overlap counts at its far end. Where
+/// the pass runs along the contour from outside and leaves it again on the outside, the stretch along it is a piece of
+/// its own: it lies on the domain, and the tool there is all that cuts the edge.
 int mark_crossings(SideView domain, SideView pass, Records& records) {
   int marks = 0;
   for (std::span<IntersectionRecord> rest = records; !rest.empty();) {
@@ -85,6 +97,11 @@ int mark_crossings(SideView domain, SideView pass, Records& records) {
     if (crosses) {
       meeting.back().flag = marked;
       ++marks;
+    } else if (before == PointPosition::outside && meeting.size() > 1 &&
+               distance(meeting.front().point, meeting.back().point) >= tol(TOL_POINT)) {
+      meeting.front().flag = marked;
+      meeting.back().flag = marked;
+      marks += 2;
     }
     rest = rest.subspan(meeting.size());
   }
