@@ -160,9 +160,72 @@ TEST(SideIntersection, GrowsByTensAndSurvivesAFailedGrowth) {
   EXPECT_EQ(std::tuple(list.counts[0], list.blocks[4], list.blocks[5]), std::tuple(16, 80, 20));
 }
 
+/// The stretches of the first side that the overlaps of a list cover, each as its W1 from low to high, in order.
+std::vector<double> overlaps_along_first(List& list) {
+  const std::vector<Record> records = list.records();
+  const std::vector<int32_t> flags = list.flags();
+  std::vector<std::pair<double, double>> stretches;
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    for (std::size_t m = 0; m < records.size(); ++m) {
+      if (flags[k] > 0 && flags[m] == -flags[k]) stretches.push_back(std::minmax(records[k][2], records[m][2]));
+    }
+  }
+  std::ranges::sort(stretches);
+  std::vector<double> ends;
+  for (const auto& [low, high] : stretches) ends.insert(ends.end(), {low, high});
+  return ends;
+}
+
+TEST(SideIntersection, GivesEveryStretchThatTwoArcsOfOneCircleShare) {
+  const auto of_circle = [](double from, double to) { return arc({0, 0}, 5, from, to); };
+  const auto side = [](std::initializer_list<Curve> curves) {
+    Shape shape;
+    for (const Curve& curve : curves) shape.add(curve);
+    return shape;
+  };
+  const Shape three_quarters = side({of_circle(0, 1.5 * pi)});
+  const struct {
+    const char* name;
+    Shape a, b;
+    std::vector<double> stretches;  // each from its low W1 to its high one
+  } cases[] = {
+      {"one at either end", three_quarters, side({of_circle(pi, 2.5 * pi)}), {1, 1 + 1.0 / 3, 1 + 2.0 / 3, 2}},
+      {"the other backwards", three_quarters, side({of_circle(2.5 * pi, pi)}), {1, 1 + 1.0 / 3, 1 + 2.0 / 3, 2}},
+      {"the other cut in two",
+       three_quarters,
+       side({of_circle(pi, 2 * pi), of_circle(0, 0.5 * pi)}),
+       {1, 1 + 1.0 / 3, 1 + 2.0 / 3, 2}},
+      {"a circle, and an arc across its start",
+       side({of_circle(0, 2 * pi)}),
+       side({of_circle(1.5 * pi, 2.5 * pi)}),
+       {1, 1.25, 1.75, 2}},
+      {"an arc across the start of a circle",
+       side({of_circle(1.5 * pi, 2.5 * pi)}),
+       side({of_circle(0, 2 * pi)}),
+       {1, 1.5, 1.5, 2}},
+  };
+  for (const auto& c : cases) {
+    List list(c.a, c.b);
+    EXPECT_EQ(2 * list.counts[2], std::ssize(c.stretches)) << c.name;
+    EXPECT_THAT(overlaps_along_first(list), testing::Pointwise(DoubleNear(1e-9), c.stretches)) << c.name;
+  }
+  List list(three_quarters, side({of_circle(pi, 2.5 * pi)}));
+  EXPECT_THAT(list.counts, ElementsAre(4, 0, 2));
+
+  // One intersection of the two arcs holds only the stretch at the end of the first.
+  const Curve first = of_circle(0, 1.5 * pi), second = of_circle(pi, 2.5 * pi);
+  double points[2][4];
+  int32_t npt = 0;
+  EXPECT_EQ(cnkin2(first.row.data(), second.row.data(), points[0], &npt), 0);
+  EXPECT_EQ(npt, 3);
+  EXPECT_THAT(std::pair(points[0][2], points[1][2]),
+              testing::FieldsAre(DoubleNear(pi, 1e-9), DoubleNear(1.5 * pi, 1e-9)));
+}
+
 /// A list as the plain double loop over all pairs of elements makes it, written from the description of the routine:
 /// hits snapped onto the ends within the point tolerance, kept when they lie on both elements (or end an overlap), and
-/// a hit that repeats an earlier record stands for it. `filter` false keeps every hit.
+/// a hit that repeats an earlier record stands for it. `filter` false keeps every hit. Arcs of one circle that share
+/// two stretches, for which the list parts an arc, do not arise among these shapes.
 struct PlainList {
   std::vector<Record> records;
   std::vector<int32_t> flags;

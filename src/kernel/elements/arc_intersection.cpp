@@ -123,6 +123,26 @@ std::optional<double> parting_between_meetings(const Arc& first, const Arc& seco
   return t > 0 && t < 1 ? std::optional{t} : std::nullopt;
 }
 
+std::optional<double> parting_of_circle(const Arc& circle, const Arc& arc) {
+  const bool one_circle =
+      distance(circle.centre, arc.centre) < tol(TOL_POINT) && std::abs(circle.radius - arc.radius) <= tol(TOL_POINT);
+  if (!one_circle || !is_full_circle(circle) || is_full_circle(arc)) return std::nullopt;
+  const Point start = circle.start();
+  if (squared_distance(start, arc.start()) <= tol(TOL_POINT_SQ) ||
+      squared_distance(start, arc.end()) <= tol(TOL_POINT_SQ) || !angle_on_arc(angle_of(start - arc.centre), arc, 0)) {
+    return std::nullopt;
+  }
+  const double turns = (arc.angle_at(0.5) + pi - circle.start_angle) / circle.sweep();
+  return turns - std::floor(turns);
+}
+
+std::optional<ArcParting> parting_of_shared_stretches(const Arc& first, const Arc& second) {
+  if (const auto t = parting_between_meetings(first, second)) return ArcParting{true, *t};
+  if (const auto t = parting_of_circle(first, second)) return ArcParting{true, *t};
+  if (const auto t = parting_of_circle(second, first)) return ArcParting{false, *t};
+  return std::nullopt;
+}
+
 ElementIntersection intersect_arc_with_segment(const Arc& arc, const Segment& segment) {
   const double tolerance = tol(TOL_POINT);
   const double length = segment.length();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -62,6 +63,44 @@ ElementIntersection intersect_by_ends(const Element& first, const Element& secon
 /// cannot hold an overlap and anything more. This is a local parameter of `first` that lies between the two meetings;
 /// nothing for any other pair of arcs.
 std::optional<double> parting_between_meetings(const Arc& first, const Arc& second);
+
+/// A full circle and an arc of the same circle that runs across the circle's start share one stretch, which the
+/// circle's parameter breaks in two, and one intersection cannot hold both halves. This is the local parameter of the
+/// circle opposite the middle of the arc, where the circle is parted; nothing for any other pair.
+std::optional<double> parting_of_circle(const Arc& circle, const Arc& arc);
+
+/// Where one of two arcs of one circle is parted so that each part meets the other arc in what one intersection holds.
+struct ArcParting {
+  bool of_first;  ///< else of the second
+  double t;       ///< the local parameter of the parting on that arc
+};
+
+/// Nothing when one intersection of the whole arcs says all that they share.
+std::optional<ArcParting> parting_of_shared_stretches(const Arc& first, const Arc& second);
+
+/// Gives `take` what `meet` finds for the two elements, or for each part of the arc that has to be parted, in the local
+/// parameters of the whole elements.
+template <class Meet, class Take>
+void for_each_meeting(const Element& first, const Element& second, Meet meet, Take take) {
+  const std::optional<ArcParting> parting =
+      first.is_arc() && second.is_arc() ? parting_of_shared_stretches(first.arc(), second.arc()) : std::nullopt;
+  if (!parting) return take(meet(first, second));
+  const auto on_the_whole = [&](ElementIntersection meeting, double from, double to) {
+    for (IntersectionPoint& hit : meeting.points) {
+      double& t = parting->of_first ? hit.t1 : hit.t2;
+      t = std::lerp(from, to, t);
+    }
+    return meeting;
+  };
+  const double t = parting->t;
+  if (parting->of_first) {
+    take(on_the_whole(meet(part_before(first, t), second), 0, t));
+    take(on_the_whole(meet(part_after(first, t), second), t, 1));
+  } else {
+    take(on_the_whole(meet(first, part_before(second, t)), 0, t));
+    take(on_the_whole(meet(first, part_after(second, t)), t, 1));
+  }
+}
 
 /// `first` extended forwards against `second` extended backwards: the mitre of a corner.
 ElementIntersection intersect_extended(const Segment& first, const Segment& second);

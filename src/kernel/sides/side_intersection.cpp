@@ -34,8 +34,15 @@ class Recorder {
     for (const IntersectionRecord& record : found.records) note_reach(record);
   }
 
+  /// Two arcs of one circle may share two stretches, which one intersection cannot hold: one of them is parted.
   void add_pair(int i, const Element& first, int j, const Element& second) {
-    const ElementIntersection hits = intersect(first, second);
+    for_each_meeting(
+        first, second, [](const Element& a, const Element& b) { return intersect(a, b); },
+        [&](const ElementIntersection& hits) { add_meeting(i, first, j, second, hits); });
+  }
+
+ private:
+  void add_meeting(int i, const Element& first, int j, const Element& second, const ElementIntersection& hits) {
     std::array<std::size_t, 2> places{};
     int accepted = 0;
     for (const IntersectionPoint& hit : hits) {
@@ -54,7 +61,6 @@ class Recorder {
     }
   }
 
- private:
   /// Appends the record, unless an earlier one stands for it.
   std::size_t place_of(const IntersectionRecord& record) {
     std::vector<IntersectionRecord>& records = found_.records;

@@ -79,49 +79,10 @@ void add_records(const ElementIntersection& meeting, const NumberedElement& a, c
   }
 }
 
-/// The meeting of a part of an element, which runs from `from` to `to`, in the parameters of the whole.
-ElementIntersection on_the_whole(ElementIntersection meeting, double from, double to) {
-  for (IntersectionPoint& hit : meeting.points) hit.t1 = std::lerp(from, to, hit.t1);
-  return meeting;
-}
-
-bool is_full_circle(const Arc& arc) { return arc.length() >= two_pi * arc.radius - tol(TOL_POINT); }
-
-/// A full circle and an arc of the same circle that runs across the circle's start share one stretch, which the
-/// circle's parameter breaks in two, and one intersection cannot hold both halves. This is the local parameter of the
-/// circle opposite the middle of the arc, where the circle is parted; nothing for any other pair.
-std::optional<double> parting_of_circle(const Arc& circle, const Arc& arc) {
-  const bool one_circle =
-      distance(circle.centre, arc.centre) < tol(TOL_POINT) && std::abs(circle.radius - arc.radius) <= tol(TOL_POINT);
-  if (!one_circle || !is_full_circle(circle) || is_full_circle(arc)) return std::nullopt;
-  const Point start = circle.start();
-  if (squared_distance(start, arc.start()) <= tol(TOL_POINT_SQ) ||
-      squared_distance(start, arc.end()) <= tol(TOL_POINT_SQ) || !angle_on_arc(angle_of(start - arc.centre), arc, 0)) {
-    return std::nullopt;
-  }
-  const double turns = (arc.angle_at(0.5) + pi - circle.start_angle) / circle.sweep();
-  return turns - std::floor(turns);
-}
-
 void add_pair(const NumberedElement& a, const NumberedElement& b, Magnification magnification, CrossingList& records) {
-  const auto add = [&](const ElementIntersection& meeting) { add_records(meeting, a, b, magnification, records); };
-  const bool are_arcs = a.element.is_arc() && b.element.is_arc();
-  auto parting = are_arcs ? parting_between_meetings(a.element.arc(), b.element.arc()) : std::nullopt;
-  if (!parting && are_arcs) parting = parting_of_circle(a.element.arc(), b.element.arc());
-  if (!parting && are_arcs) {
-    if (const auto parting_of_b = parting_of_circle(b.element.arc(), a.element.arc())) {
-      const auto with_b_whole = [&](ElementIntersection meeting, double from, double to) {
-        for (IntersectionPoint& hit : meeting.points) hit.t2 = std::lerp(from, to, hit.t2);
-        return meeting;
-      };
-      add(with_b_whole(meeting_of(a.element, part_before(b.element, *parting_of_b), magnification), 0, *parting_of_b));
-      add(with_b_whole(meeting_of(a.element, part_after(b.element, *parting_of_b), magnification), *parting_of_b, 1));
-      return;
-    }
-  }
-  if (!parting) return add(meeting_of(a.element, b.element, magnification));
-  add(on_the_whole(meeting_of(part_before(a.element, *parting), b.element, magnification), 0, *parting));
-  add(on_the_whole(meeting_of(part_after(a.element, *parting), b.element, magnification), *parting, 1));
+  for_each_meeting(
+      a.element, b.element, [&](const Element& x, const Element& y) { return meeting_of(x, y, magnification); },
+      [&](const ElementIntersection& meeting) { add_records(meeting, a, b, magnification, records); });
 }
 
 }  // namespace
