@@ -190,7 +190,9 @@ QOR_API int32_t ncsin2(const int32_t* n1, const double* tmat1, const int32_t* ic
                        const double* tmat2, const int32_t* icer2, const int32_t* filter, int32_t* counts,
                        double* records, int32_t* flags, int64_t* blocks, int32_t* ier);
 /** Fills the list for two portions, each between two W within its side. A negative W asks for a tangent extension at
- *  that end, whose hits have W = -1 before the start and -2 beyond the end. IER: 36. */
+ *  that end, whose hits have W = -1 before the start and -2 beyond the end. A portion that is only a vertex (both W
+ *  equal) has both of its extensions along the element that ends there, since the side may have none after it.
+ *  IER: 36. */
 QOR_API int32_t ncwint(const double* w1, const double* tmat1, const int32_t* icer1, const double* w2,
                        const double* tmat2, const int32_t* icer2, int32_t* counts, double* records, int32_t* flags,
                        int64_t* blocks, int32_t* ier);

@@ -324,6 +324,28 @@ TEST(PortionIntersection, KeepsTheHitsInRangeAndOnTheExtensions) {
   EXPECT_THAT(w1_of({0.5, 4}, {1, 8}), testing::IsEmpty());
 }
 
+TEST(PortionIntersection, OfAVertexExtendsTheElementThatEndsThere) {
+  const auto records_of = [](const Shape& side, std::array<double, 2> w1, const Shape& other) {
+    List list;
+    const std::array<double, 2> w2{1, 1.0 + other.n};
+    ncwint(w1.data(), side.tmat.data(), side.icer.data(), w2.data(), other.tmat.data(), other.icer.data(), list.counts,
+           &list.origin, &list.flag_origin, list.blocks, &list.ier);
+    return list.records();
+  };
+  const Shape line = polyline({{0, 0}, {10, 0}, {20, 0}, {30, 0}});
+  const Shape across = polyline({{15, -5}, {15, 5}});
+  EXPECT_THAT(records_of(line, {-2, -2}, across), ElementsAre(NearRecord({15, 0, -2, 1.5})));
+  EXPECT_THAT(records_of(line, {-2, -2.0000001}, across), ElementsAre(NearRecord({15, 0, -2, 1.5})));
+  EXPECT_THAT(records_of(line, {2, 2}, across), testing::IsEmpty());
+  // The end of the side, which has no element after it.
+  EXPECT_THAT(records_of(line, {-4, -4}, translated(across, {20, 0})), ElementsAre(NearRecord({35, 0, -2, 1.5})));
+  // At a corner both extensions follow the element before it.
+  const Shape corner = polyline({{0, 0}, {10, 0}, {10, 10}});
+  const Shape zigzag = polyline({{5, -5}, {5, 5}, {25, -5}});
+  EXPECT_THAT(records_of(corner, {-2, -2}, zigzag),
+              ElementsAre(NearRecord({5, 0, -1, 1.5}), NearRecord({15, 0, -2, 2.5})));
+}
+
 TEST(RecordSort, OrdersMergesAndLimits) {
   // The flags double as names. The plain record coincides with 7, and so does the overlap end 9.
   const std::vector<Record> given = {{5, 0, 3, 1}, {1, 0, 1, 4}, {5, 0, 3.5, 2}, {9, 0, 4, 3}, {5, 0, 3.2, 5}};

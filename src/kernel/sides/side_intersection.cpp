@@ -96,19 +96,20 @@ struct Stretch {
 class PortionParts {
  public:
   PortionParts(const ExtendedPortion& portion, SidePosition from, SidePosition to)
-      : portion_{portion},
-        first_{from.element},
-        whole_{std::max(from.element, to.element), portion.tmat, portion.icer} {
-    body_ = whole_.window(from.element, to.element);
-    if (portion.extend_start) before_ = tangent_extension(whole_[from.element], from.t, Sense::backwards);
+      : portion_{portion}, first_{from.element}, whole_{to.element, portion.tmat, portion.icer} {
+    // A portion that is only a vertex starts on the element after it, which the side lacks after its last vertex. It
+    // has no body, and both of its extensions leave from the end of the element before it, which the side has.
+    const bool only_a_vertex = to.element < from.element;
+    if (!only_a_vertex) body_ = whole_.window(from.element, to.element);
+    const SidePosition start = only_a_vertex ? to : from;
+    if (portion.extend_start) before_ = tangent_extension(whole_[start.element], start.t, Sense::backwards);
     if (portion.extend_end) beyond_ = tangent_extension(whole_[to.element], to.t, Sense::forwards);
   }
 
   static std::optional<PortionParts> of(const ExtendedPortion& portion) {
     const auto from = walking_position(unknown_size, portion.from, Sense::forwards);
     const auto to = walking_position(unknown_size, portion.to, Sense::backwards);
-    // A portion that is only a vertex starts after it ends, perhaps on an element that the side does not have.
-    if (!from || !to || to->element < from->element) return std::nullopt;
+    if (!from || !to) return std::nullopt;
     return PortionParts{portion, *from, *to};
   }
 
