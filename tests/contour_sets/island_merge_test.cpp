@@ -91,6 +91,43 @@ TEST(IslandMerge, LeavesTheBayThatAGrownIslandClosesOff) {
   EXPECT_THAT(result.contours, HasPiecesOfArea(1, 16 * 16, 0.2));
 }
 
+/// A square of 30 round a cavity 5..25 by 5..20, open to the top through a neck 8 wide. Grown by 5 it closes the neck
+/// and leaves a bay: 10..20 by 10..15, and above it the part of the neck further than 5 from its two corners.
+Shape bottle() {
+  return reversed(polygon({{0, 0},
+                           {30, 0},
+                           {30, 30},
+                           {19, 30},
+                           {19, 20},
+                           {25, 20},
+                           {25, 5},
+                           {5, 5},
+                           {5, 20},
+                           {11, 20},
+                           {11, 30},
+                           {0, 30}}));
+}
+
+TEST(IslandMerge, GivesBackWhatADomainHasInABayOfTheGrownIsland) {
+  // Over the 4 wide strip of x from 11 to 15 above y = 15, the growth from the corner (11, 20) leaves the bay
+  // 5 - sqrt(25 - u^2) high.
+  const double bump = 20 - (6 + 12.5 * std::asin(0.8));
+  struct Case {
+    Shape domain;
+    int pieces;
+    double area;  // left of the domain beyond the outline, then what it has in the bay
+  };
+  const Case cases[] = {{rectangle(16, 12, {2, 2}), 1, 8 * 4},              // wholly within the outline
+                        {rectangle(25, 12, {-10, 2}), 2, 5 * 12 + 5 * 4},   // across the outline and half the bay
+                        {rectangle(32, 12, {-10, 2}), 2, 5 * 12 + 10 * 4},  // across the whole bay below its top
+                        {rectangle(25, 19, {-10, 11}), 2, 5 * 19 + 5 * 4 + bump}};  // up into the neck
+  for (const Case& c : cases) {
+    const Merged result = merged({c.domain}, {bottle()}, 5, 1);
+    EXPECT_EQ(result.ier, 0) << c.domain;
+    EXPECT_THAT(result.contours, HasPiecesOfArea(c.pieces, c.area)) << c.domain;
+  }
+}
+
 TEST(IslandMerge, EndsADomainThatIsSwallowedWithoutABay) {
   // The second island crosses the domain as it was, and must not take its place.
   const Merged result = merged({square(10, {4, 4})}, {chambered_island(), island(4, 30, {7, -10})}, 2);

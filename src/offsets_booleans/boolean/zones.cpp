@@ -21,7 +21,7 @@ void combine(GrowableContourSet& set, ContourSetView islands, const ZoneOptions&
     if (start.is_on()) start.after_search(set.elements(), {});
   } else if (!islands.empty()) {
     const Error status =
-        attempt([&] { combine_sets(set, options.first_contour, StartParity::odd, islands, StartParity::even); });
+        attempt([&] { combine_sets(set, options.first_contour, StartParity::odd, islands, options.islands_parity); });
     if (status != Error::none) fail(zone_error_for(status));
   }
 }

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "kernel/sides/contour_set.hpp"
+#include "offsets_booleans/boolean/uncrossed_contours.hpp"
 
 namespace qor::offsets_booleans {
 
@@ -26,6 +27,9 @@ struct ZoneOptions {
   std::optional<int32_t> island_attribute{};
   /// Follows the start point of the contour that was given to an empty zone through the later calls.
   bool keep_start = false;
+  /// Added to the number of islands round a contour of the zone that crosses nothing: an odd sum drops it. `odd` keeps
+  /// only what lies inside an island, which makes the intersection with counter-clockwise islands whole.
+  StartParity islands_parity = StartParity::even;
 };
 
 /// Replaces the zone by the result; an empty zone becomes a copy of the islands, which must not lie in `set`. Fails

@@ -1,5 +1,6 @@
 #include "offsets_booleans/contour_sets/island_merge.hpp"
 
+#include "kernel/loop_bridge.hpp"
 #include "offsets_booleans/boolean/zones.hpp"
 #include "offsets_booleans/contour_sets/relations.hpp"
 #include "offsets_booleans/contour_sets/set_edits.hpp"
@@ -53,11 +54,33 @@ void subtract(SideView piece, GrowableContourSet& zone) {
   delete_entangled_contours(zone);
 }
 
-void restore_bays(ContourSetView pieces, double reach, GrowableContourSet& zone, SideView domain) {
+/// A bay of a clockwise island's growth runs counter-clockwise: the area that it bounds is not taken.
+bool is_bay(SideView piece) {
+  OrientationCode code = OrientationCode::open;
+  return attempt([&] { code = loop_orientation(piece); }) == Error::none && code == OrientationCode::counter_clockwise;
+}
+
+/// Gives back to the zone what it had in common with a bay, which the outline took with the rest. The bay lies within
+/// the outline, so this is apart from what the outline left.
+void restore_bay(SideView bay, const GrowableContourSet& before, GrowableContourSet& zone) {
+  if (before.empty()) return;
+  GrowableContourSet common{before};
+  constexpr ZoneOptions in_common{.island_attribute = 1, .islands_parity = StartParity::odd};
+  const Error outcome = attempt([&] { combine_zone(common, bay, in_common); });
+  if (outcome == Error::empty_result) return;
+  pass_on(outcome);
+  for (const SideView contour : common.contours()) zone.push_back(contour);
+}
+
+/// `before` is the zone as it was before the outline was taken out of it.
+void restore_bays(ContourSetView pieces, double reach, const GrowableContourSet& before, GrowableContourSet& zone,
+                  SideView domain) {
   for (int p = 2; p <= pieces.size(); ++p) {
     const SideView bay = pieces[p].without_attributes();
     if (is_splinter(bay, pieces, reach)) continue;
-    if (meet(bay, zone.elements())) {
+    if (is_bay(bay)) {
+      restore_bay(bay, before, zone);
+    } else if (meet(bay, zone.elements())) {
       subtract(bay, zone);
     } else if (lies_inside(bay, domain)) {
       zone.push_back(bay);
@@ -94,10 +117,11 @@ class DomainMerge {
 
   Error merge(int i) {
     marks_[i - 1] = -(number_ * island_count() + i);
+    const int covered = zone_.size();
     const Error error = merge_island(island(i), clearance_, zone_, domain_);
     if (error != first_piece_swallowed_zone) return error;
-    // The outline covers the zone, so only the bays that were appended to it are left.
-    delete_contour(zone_, 1);
+    // The outline covers the zone as it was, so only what the bays gave back, which follows it, is left.
+    for (int k = covered; k >= 1; --k) delete_contour(zone_, k);
     return Error::none;
   }
 
@@ -143,10 +167,11 @@ Error merge_island(SideView island, const IslandClearance& clearance, GrowableCo
     const GrowableContourSet pieces = grown(island, clearance);
     if (pieces.empty()) fail(Error::undecidable);
 
+    const GrowableContourSet before{zone};
     const Error outcome = attempt([&] { subtract(pieces[1], zone); });
     swallowed = outcome == Error::empty_result && pieces.size() > 1;
     if (!swallowed) pass_on(outcome);
-    restore_bays(pieces, offset_tolerance * clearance.step, zone, domain);
+    restore_bays(pieces, offset_tolerance * clearance.step, before, zone, domain);
   });
   return swallowed ? first_piece_swallowed_zone : error;
 }

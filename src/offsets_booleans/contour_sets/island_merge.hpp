@@ -26,7 +26,8 @@ struct MergedDomains {
 MergedDomains merge_islands(ContourSetView pocket, ContourSetView domains, const IslandClearance& clearance,
                             std::span<int32_t> marks);
 
-/// The zone vanished under the first piece of an island's offset, and more pieces followed.
+/// The zone vanished under the first piece of an island's offset, and more pieces followed. The zone's contours are
+/// left as they were, and what the bays gave back is appended to them.
 inline constexpr Error first_piece_swallowed_zone{1138};
 
 /// Takes one grown island out of `zone`, which is what is left of `domain`. Gives the word of what stopped it: 31 the
