@@ -344,7 +344,8 @@ QOR_API void rhplus(const double* tmat, const int32_t* icer, const int32_t* step
 /* ---- Zones with islands ---- */
 
 /** Replaces the zone, the last contours FIRST to LAST of a set, by its boolean with the islands: a counter-clockwise
- * zone less clockwise islands. An empty zone becomes a copy of the islands. The blocks are bounds, ITYP, TMAT, ICER.
+ * zone less clockwise islands. Each island is combined with the zone, never with the other islands, so islands must
+ * not overlap one another. An empty zone becomes a copy of the islands. The blocks are bounds, ITYP, TMAT, ICER.
  * With KEEP_START 0, START_CONTOUR is the contour that holds the start of what the empty zone was given. IER: 30 empty
  * result, 31 undecided, 36; the zone is then unchanged. */
 QOR_API void rhcizu(int32_t* bounds, const int32_t* first, int32_t* last, int32_t* ityp, double* tmat, int32_t* icer,
