@@ -16,7 +16,10 @@ QOR_API void nrhcia(int32_t* created, int32_t* ier);
 QOR_API void nrhsqit(int32_t* ier);
 /** Cleans up after a run if integer option 1 is 1: its stacks, and the table too if integer option 22 is 1. */
 QOR_API void nrhsemp(int32_t* ier);
-/** Unlocks the stack options and deletes their stacks, unless the table is empty. IER: 91 one was not locked. */
+/**
+ * Unlocks the stack options and deletes their stacks, also when the run stored no contour or the table was deleted or
+ * made anew since. IER: 91 one was not locked; 1 there is no table, after the stacks are gone.
+ */
 QOR_API void nrhsend(int32_t* ier);
 /** Has the table retype the rows marked as spent, of which there are none. */
 QOR_API void nrhnet(int32_t* ier);
@@ -83,8 +86,9 @@ QOR_API void nrhskr0(const int32_t* contour, const int32_t* inner, const double*
  * the tool's centre and are cut themselves: a real 100 x 60 pocket for a tool of 10 is given as 90 x 50. The boundary
  * is turned counter-clockwise and the islands clockwise, in the caller's arrays too. Publishes integer option 10.
  * Islands should not cross each other; this is not checked.
- * IER: 228 an open or empty contour, an island that reaches outside the boundary or leaves no room inside it, or
- * integer option 4 or real option 38 unset; 31 a contour has no orientation;
+ * A count of 0 gives a pocket of no contour, which nrhsspi refuses.
+ * IER: 228 a negative count, an open or empty contour, an island that reaches outside the boundary or leaves no room
+ * inside it, or integer option 4 or real option 38 unset; 31 a contour has no orientation;
  * 142 that contour is the only one and has two elements. */
 QOR_API void nrhsgei(const int32_t* contour_count, const int32_t* counts, double* tmat, int32_t* icer, int32_t* ier);
 /** The same with an ITYP of 0 on a wall and 1 where the tool may cross, else 228. Of `total_count` contours, those
@@ -561,7 +565,7 @@ QOR_API void nrhskdv(const int32_t* contour, const double* position, double* cro
  * is empty. */
 QOR_API void nrhsorf(const int32_t* ordered, const int32_t* results, int32_t* ier);
 
-/** Makes an empty table with a new pending stack. */
+/** Makes an empty table with a new pending stack; the pending stack of a table that is still there is deleted. */
 QOR_API void nrhsipa(int32_t* ier);
 /** Makes an empty table without a pending stack; the former one is not deleted. */
 QOR_API void nrhspin(int32_t* ier);

@@ -131,7 +131,7 @@ TEST_F(RunControl, ReportsWhatStandsInTheWayOfItsSteps) {
   EXPECT_EQ(error_of(nrhnet), 0);
 
   set_integer(13, 0);
-  EXPECT_EQ(error_of(nrhsend), 0) << "an empty table has no run to end";
+  printed_by([] { EXPECT_EQ(error_of(nrhsend), 91) << "a run that stored no contour ends all the same"; });
   store_shape(square(1));
   printed_by([] { EXPECT_EQ(error_of(nrhsend), 91); });
   const auto wrong_records = Numbers::adopt(publish_stack(11, 4));

@@ -1,4 +1,5 @@
 #include "fixture.hpp"
+#include "platform/record_stack.hpp"
 
 namespace qor::test {
 namespace {
@@ -83,6 +84,21 @@ TEST(PassTable, TakesNoPassAfterItsReleaseUntilItIsMadeAgain) {
   EXPECT_EQ(error_of(nrhspin), 0);
   EXPECT_EQ(table.header(3), 0);
   EXPECT_EQ(table.add({}), 1);
+}
+
+TEST(PassTable, AMadeAgainWithoutItsReleaseTakesThePlaceOfTheOneBefore) {
+  const int stacks_before = live_stacks();
+  {
+    const Passes table;
+    table.add({});
+    const int32_t first_pending = table.header(2);
+    EXPECT_EQ(error_of(nrhsipa), 0);
+    EXPECT_EQ(table.size(), 0);
+    EXPECT_NE(table.header(2), 0);
+    EXPECT_EQ(live_stacks(), stacks_before + 1) << "the first pending stack " << first_pending << " is gone";
+    EXPECT_EQ(table.add({}), 1);
+  }
+  EXPECT_EQ(live_stacks(), stacks_before);
 }
 
 std::vector<std::string> dump(int32_t expected_error = 0) {

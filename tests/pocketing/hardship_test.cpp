@@ -6,6 +6,7 @@
 #include "platform/allocation_faults.hpp"
 #include "platform/record_stack.hpp"
 #include "platform/work_memory.hpp"
+#include "qor/contour_table.h"
 
 namespace qor::test {
 namespace {
@@ -126,6 +127,64 @@ TEST(Hardship, MistakenPocketsEndTheRunOrAreMachinedSafelyAndTheNextRunWorks) {
       set_baseline_options();
       EXPECT_THAT(machine(plain, {INWARD, SIDE_FINISH, method}), Clears(plain));
     }
+  }
+}
+
+// A run that had nothing to work on, or whose contour table the caller took away, still ends with all that it made
+// released.
+TEST(Hardship, TheEndOfARunReleasesItsStacksWhateverBecameOfIt) {
+  const Pocket plain{rectangle(60, 30), {}};
+  const auto give_contours = [](int32_t contours) {
+    Shape elements = rectangle(60, 30);
+    int32_t ier = -1;
+    nrhsgei(&contours, &elements.n, elements.tmat.data(), elements.icer.data(), &ier);
+    return ier;
+  };
+  const auto table_routine = [](void (*routine)(int32_t*)) {
+    return [routine] {
+      int32_t ier = -1;
+      routine(&ier);
+      return ier;
+    };
+  };
+  const auto give_plain = [&] { return try_give_pocket(plain.boundary); };
+  const struct {
+    const char* name;
+    std::function<int32_t()> give;
+    int32_t word;  ///< of the pocket input
+    bool computes;
+    std::function<int32_t()> during = [] { return 0; };
+    std::function<int32_t()> after = [] { return 0; };
+  } mishaps[] = {
+      {"no contour", [&] { return give_contours(0); }, 0, false},
+      {"a count of -1", [&] { return give_contours(-1); }, 228, false},
+      {"the lowest count", [&] { return give_contours(std::numeric_limits<int32_t>::min()); }, 228, false},
+      {"the table made anew during the run", give_plain, 0, false, table_routine(nrtcin)},
+      {"the table deleted during the run", give_plain, 0, false, table_routine(nrtcde)},
+      {"the table deleted after the run", give_plain, 0, true, [] { return 0; }, table_routine(nrtcde)},
+  };
+  for (const auto& mishap : mishaps) {
+    SCOPED_TRACE(mishap.name);
+    const int stacks_before = live_stacks();
+    {
+      const PocketRun run;
+      EXPECT_EQ(mishap.give(), mishap.word);
+      EXPECT_EQ(mishap.during(), 0);
+      EXPECT_EQ(compute_path() == 0, mishap.computes);
+      EXPECT_EQ(mishap.after(), 0);
+      int32_t quit = -1;
+      nrhsqit(&quit);
+      EXPECT_EQ(live_stacks(), stacks_before) << "every stack of the run is released";
+
+      // A caller who took the engine's table away sets it up afresh.
+      int32_t created = -1;
+      nrtcde(&quit);
+      nrhcia(&created, &quit);
+      nrhsqit(&quit);
+      set_baseline_options();
+      EXPECT_THAT(machine(plain, {}), Clears(plain)) << "the next request";
+    }
+    EXPECT_EQ(live_stacks(), stacks_before);
   }
 }
 

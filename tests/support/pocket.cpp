@@ -41,12 +41,8 @@ PocketRun::PocketRun() {
 }
 
 PocketRun::~PocketRun() {
-  // The clean-up releases nothing unless it is authorised and the table holds a row.
-  const CallerStack<int32_t> numbers;
-  const ShapeSet row = set_of({square(1)});
+  // The clean-up releases nothing unless it is authorised.
   int32_t ier = 0;
-  nrhstr2(&row.count, row.bounds.data(), row.ityp.data(), row.tmat.data(), row.icer.data(), in(0), &numbers.handle,
-          &ier);
   nrhwihs(in(1), in(1), &ier);
   nrhwihs(in(22), in(1), &ier);
   nrhsqit(&ier);

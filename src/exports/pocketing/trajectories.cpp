@@ -17,6 +17,7 @@ using namespace qor::pocketing;
 void nrhsgei(const int32_t* contour_count, const int32_t* counts, double* tmat, int32_t* icer, int32_t* ier) {
   report(ier, [&] {
     const TrailEntry trail{"NRHSGEI;"};
+    if (*contour_count < 0) fail(Error::bad_value);
     take_pocket({items(counts, *contour_count), *contour_count, tmat, icer});
   });
 }
@@ -25,6 +26,7 @@ void nrhsgeh(const int32_t* pocket_count, const int32_t* counts, double* tmat, i
              const int32_t* total_count, int32_t* ier) {
   report(ier, [&] {
     const TrailEntry trail{"NRHSGEH;"};
+    if (*pocket_count < 0 || *total_count < 0) fail(Error::bad_value);
     take_pocket({items(counts, *total_count), *pocket_count, tmat, icer, ityp});
   });
 }

@@ -41,7 +41,7 @@ void set_side_finish_aside(TrajectoryStack native, TrajectoryStack chain, Pendin
 
 void build_levels(TrajectoryStack native) {
   const TrailEntry trail{"NRHSENK;"};
-  // Before anything is published: a table without rows has no run for the clean-up to end.
+  // Before anything is published: a pocket stack that is not there ends the run with nothing made.
   static_cast<void>(native.size());
   const RunStacks run = publish_run_stacks();
   set_up_start_point();

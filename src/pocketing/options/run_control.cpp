@@ -63,19 +63,22 @@ void clean_up_run() {
   set_up_table(created);
 }
 
+// The stacks are the run's, whatever became of its contours: they go also when the run stored none, or when the caller
+// deleted or replaced the table.
 void release_run_stacks() {
   const TrailEntry trail{"NRHSEND;"};
-  if (contour_table::row_count() == 0) return;
   using enum IntOption;
   for (const IntOption option : {native_contours, groups, ordered_groups, referenced_stacks, characteristic_points,
                                  foci, finish_contours, last_pass, centre_points, results}) {
-    if (!options().is_set(option)) continue;
+    // An option that nobody has written since the library was loaded holds no stack, and cannot be unlocked.
+    if (!options().is_set(option) || options().find(option)->state == OptionState::pristine) continue;
     const auto stack = options().stack<RawStack>(option);
     options().unlock(option);
     if (!stack) continue;
     delete_stacks_listed_in(option, stack);
     delete_stack(stack);
   }
+  contour_table::row_count();  // fails with 1 without a table, which only nrhcia makes again in a fresh process
 }
 
 void retype_spent_rows() {

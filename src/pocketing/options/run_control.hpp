@@ -13,7 +13,7 @@ void start_new_run();
 /// When HSM is authorised, releases the stacks of the run and, if the options say so, its trajectories.
 void clean_up_run();
 
-/// Unlocks the stack options and deletes their stacks, with those that they list. Does nothing on an empty table.
+/// Unlocks the stack options and deletes their stacks, with those that they list; then fails with 1 without a table.
 void release_run_stacks();
 
 void retype_spent_rows();

@@ -29,10 +29,13 @@ Pass with_field(const Pass& pass, std::array<Value, count> Fields::*column, int 
 
 }  // namespace
 
+// A table that was not closed goes first, with its pending stack: only the table still names that stack.
 void PassTable::open() {
   const TrailEntry trail{"NRHSIPA;"};
+  Owned<NumberStack> pending;
+  static_cast<void>(this->pending().destroy());
   clear();
-  pending_ = NumberStack::create().handle();
+  pending_ = pending.release().handle();
 }
 
 void PassTable::drop_passes() noexcept {

@@ -12,7 +12,7 @@ enum class HeaderWord : int32_t { pass_count = 1, pending_stack = 2, start_pass 
 /// Passes are numbered from 1. A bad pass, field or header number fails with 228.
 class PassTable {
  public:
-  /// An empty table with a new pending stack.
+  /// An empty table with a new pending stack, in place of the one before and its pending stack.
   void open();
   /// An empty table without one. A stack that it had is left to whoever holds its handle.
   void clear() { *this = {}; }
