@@ -137,5 +137,24 @@ TEST_F(Transitions, AreRefusedThroughAnIslandOrAlongTheWall) {
   EXPECT_EQ(ier, 228);
 }
 
+TEST_F(Transitions, MayStopOnAWallButNotRunThroughIt) {
+  // Straight up from the top of a copy of the island, to the copy of the boundary at y = 60.
+  const int32_t island = store_shape(reversed(circle(2, {30, 10})));
+  const auto lay_up = [&](double extension) {
+    CallerSide side;
+    double end_w = 0;
+    nrhuutg(&plane, in(0.0), Position{30, 12, 2.5}.data(), in(0.0), &island, in(1), &side.n, side.tmat, side.icer,
+            side.ityp, side.idx, side.handles, &side.cap, &end_w, &ier);
+    EXPECT_EQ(ier, 0);
+    nrhuutr(in(1), &plane, &wall, &extension, in(0.0), &side.n, side.tmat, side.icer, side.ityp, side.idx,
+            side.handles, &side.cap, &ier);
+    return side.shape();
+  };
+  EXPECT_THAT(lay_up(0), NearShape(polyline({{30, 12}, {30, 36}, {30, 60}}), 1e-6));
+  EXPECT_EQ(ier, 0);
+  lay_up(0.5);
+  EXPECT_EQ(ier, 256);
+}
+
 }  // namespace
 }  // namespace qor::test

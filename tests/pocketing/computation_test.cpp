@@ -118,6 +118,41 @@ TEST(Computation, RoundsNoCornerThroughAnIsland) {
   EXPECT_THAT(machine(pocket, {}), Clears(pocket));
 }
 
+// The ways in to the finish contours of the islands lean less and less until they pass between the islands. The
+// first that was laid for the square island below left ran through the round one.
+TEST(Computation, LeadsInToEveryFinishContourBetweenTheIslands) {
+  const auto square_about = [](Point centre, double half) {
+    return reversed(square(2 * half, centre - Point{half, half}));
+  };
+  const Pocket pocket{rectangle(50.09686859788069, 79.54062330825145),
+                      {square_about({12.55195426472883, 41.77155130656624}, 10.370974538712359),
+                       square_about({31.485003816225564, 62.436513324578385}, 9.845833129148305),
+                       square_about({4.190255724605073, 59.036734564421636}, 2.5683385926141318),
+                       reversed(circle(11.712771558724034, {30.892646404122765, 21.857429837745887}))}};
+  const PocketRun run;
+  set_real(26, 3);
+  const std::vector<Move> moves = machine(pocket, {INWARD, SIDE_FINISH, ORDERED_CONTOURS, FIRST_MET});
+  EXPECT_THAT(moves, Clears(pocket));
+  const std::vector<int32_t> entries = finish_entries();
+  ASSERT_EQ(entries.size(), 5U);
+  for (const int32_t entry : entries) {
+    const auto move = std::ranges::find(moves, entry, &Move::trajectory);
+    ASSERT_NE(move, moves.end());
+    EXPECT_LE(trespass(pocket, {move->shape}), 0.05) << *move;
+  }
+}
+
+// An island that lies nearer the wall than the radius of a transition can be reached at no angle.
+TEST(Computation, RefusesAWayInThatCanOnlyPassThroughAWall) {
+  const Pocket pocket{rectangle(58.13, 76.22),
+                      {circle(4.39, {21.17, 57.74}), circle(2.01, {32.49, 12.56}), circle(2.07, {17.29, 2.76}),
+                       circle(7.63, {31.85, 29.72})}};
+  const PocketRun run;
+  set_real(26, 2.71);
+  give_pocket(pocket.boundary, pocket.islands);
+  EXPECT_EQ(compute_path(), 256);
+}
+
 TEST(Computation, StartsFromAnImposedPoint) {
   const struct {
     int32_t progression, constraint_option, point_option;
@@ -234,3 +269,4 @@ TEST(Computation, AnIslandOfAnEarlierRunIsNotTakenForAPresetContour) {
 
 }  // namespace
 }  // namespace qor::test
+

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -63,6 +64,79 @@ TEST_P(Sweep, NearlyAllRunsSucceedAndEachThatDoesClearsItsPocketSafely) {
   }
   std::cout << '\n';
   EXPECT_GE(cleared, 0.95 * runs);
+}
+
+struct Excursions {
+  int moves = 0, out = 0;
+  double farthest = 0;
+
+  void add(double trespass) {
+    ++moves;
+    if (trespass > 0.05) ++out;
+    farthest = std::max(farthest, trespass);
+  }
+
+  friend std::ostream& operator<<(std::ostream& out, const Excursions& e) {
+    return out << e.moves << " moves, " << e.out << " leave by more than 0.05, at most by " << e.farthest;
+  }
+};
+
+// Every cut, link, return and finish stays in the pocket, and so does every way in to a finish contour. The lead arcs
+// are not held to it: the figures say how often and how far they leave.
+TEST(IslandSweep, NoMoveEntersAnIslandOrLeavesTheBoundary) {
+  constexpr int pockets = 48;
+  int runs = 0, right = 0;
+  std::map<int32_t, std::vector<int>> refusals;
+  Excursions entries, arcs, approaches;
+  double most_uncleared = 0;
+  for (int seed = 1; seed <= pockets; ++seed) {
+    for (int choice = 0; choice < 8; ++choice) {
+      const Strategy strategy{choice & 1 ? OUTWARD : INWARD, choice & 2 ? SIDE_FINISH : NO_FINISH,
+                              choice & 4 ? ORDERED_CONTOURS : PASSES, FIRST_MET};
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << strategy);
+      Random random(seed);
+      const Pocket pocket = random_block_pocket(random);
+      const PocketRun run;
+      set_real(26, random.real(2, 5));
+      strategy.write();
+      give_pocket(pocket.boundary, pocket.islands);
+      ++runs;
+      if (const int32_t ier = compute_path(); ier != 0) {
+        refusals[ier].push_back(seed);
+        continue;
+      }
+
+      const std::vector<Move> moves = pocket_result();
+      const std::vector<int32_t> ways_in = finish_entries();
+      const PathVerdict verdict = judge_path(pocket, moves);
+      EXPECT_TRUE(verdict.is_safe() && verdict.is_complete()) << verdict;
+      bool entries_clear = true;
+      for (const Move& move : moves) {
+        const double trespass = qor::test::trespass(pocket, {move.shape});
+        if (std::ranges::find(ways_in, move.trajectory) != ways_in.end()) {
+          entries.add(trespass);
+          EXPECT_LE(trespass, 0.05) << "way in to a finish contour, " << move;
+          entries_clear = entries_clear && trespass <= 0.05;
+        } else if (move.kind == MOVE_RETRACT) {
+          arcs.add(trespass);
+        } else if (move.kind == MOVE_APPROACH) {
+          approaches.add(trespass);
+        }
+      }
+      most_uncleared = std::max(most_uncleared, verdict.uncleared);
+      if (verdict.is_safe() && verdict.is_complete() && entries_clear) ++right;
+    }
+  }
+  std::cout << "islands: " << runs << " runs, " << right << " right, at most " << 100 * most_uncleared
+            << " % left, refused:";
+  for (const auto& [ier, seeds] : refusals) {
+    std::cout << ' ' << seeds.size() << " with " << ier << " (seeds";
+    for (const int seed : seeds) std::cout << ' ' << seed;
+    std::cout << ')';
+  }
+  std::cout << "\n  ways in: " << entries << "\n  lead arcs: " << arcs << "\n  approaches and lead-ins: " << approaches
+            << '\n';
+  EXPECT_GE(right, 0.95 * runs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pocketing, Sweep,

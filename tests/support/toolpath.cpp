@@ -15,10 +15,12 @@ constexpr double grid_step = 0.7;
 /// Stock thinner than this is not held against a path.
 constexpr double stock_allowance = 0.05;
 constexpr double island_clearance = 1;
+constexpr int32_t finish_contours_option = 23;
+constexpr int32_t entry_link = 1004;
 
-bool keeps_clear(const Shape& island, const Pocket& pocket) {
+bool keeps_clear(const Shape& island, const Pocket& pocket, double clearance = island_clearance) {
   const std::vector<Shape> contours = pocket.contours();
-  const auto is_free = [&](Point p) { return contains(contours, p) && distance(p, contours) > island_clearance; };
+  const auto is_free = [&](Point p) { return contains(contours, p) && distance(p, contours) > clearance; };
   const auto is_enclosed = [&](const Shape& other) { return contains(island, start_of(other)); };
   return std::ranges::all_of(samples(island, 0.5), is_free) && std::ranges::none_of(pocket.islands, is_enclosed);
 }
@@ -56,11 +58,12 @@ Shape random_skyline(Random& random) {
 }
 
 template <class IslandMaker>
-Pocket with_islands(const Shape& boundary, Random& random, IslandMaker make_island) {
+Pocket with_islands(const Shape& boundary, Random& random, IslandMaker make_island, int most = 3,
+                    double clearance = island_clearance) {
   Pocket pocket{boundary, {}};
-  const std::size_t wanted = random.integer(0, 3);
+  const std::size_t wanted = random.integer(0, most);
   for (int tries = 0; tries < 50 && pocket.islands.size() < wanted; ++tries) {
-    if (const Shape island = make_island(); keeps_clear(island, pocket)) pocket.islands.push_back(island);
+    if (const Shape island = make_island(); keeps_clear(island, pocket, clearance)) pocket.islands.push_back(island);
   }
   return pocket;
 }
@@ -69,11 +72,12 @@ bool removes_stock(const Move& move) {
   return move.kind == MOVE_CUT || move.kind == MOVE_LINK || move.kind == MOVE_FINISH;
 }
 
-double worst_trespass(const std::vector<Shape>& contours, const std::vector<Move>& moves) {
+bool is_judged(const Move& move) { return removes_stock(move) || move.kind == MOVE_RETURN; }
+
+double worst_trespass(const std::vector<Shape>& contours, const std::vector<Shape>& shapes) {
   double worst = 0;
-  for (const Move& move : moves) {
-    if (!removes_stock(move) && move.kind != MOVE_RETURN) continue;
-    for (const Curve& curve : move.shape.elements()) {
+  for (const Shape& shape : shapes) {
+    for (const Curve& curve : shape.elements()) {
       // No point can be outside that is nearer to the last sample than that is to a wall.
       const double total = length(curve);
       for (double along = 0; along < total + sampling_step;) {
@@ -147,6 +151,16 @@ Pocket random_grid_pocket(Random& random) {
   });
 }
 
+Pocket random_block_pocket(Random& random) {
+  const Point size{random.real(40, 100), random.real(40, 100)};
+  const auto make_island = [&] {
+    const Point centre{random.real(0, size.x), random.real(0, size.y)};
+    const double half = random.real(2, 12);
+    return random.chance(0.5) ? circle(half, centre) : square(2 * half, centre - Point{half, half});
+  };
+  return with_islands(rectangle(size.x, size.y), random, make_island, 5, 0.2);
+}
+
 double write_random_tool(Random& random) {
   const auto nothing_or = [&](double low, double high) { return random.chance(0.2) ? 0 : random.real(low, high); };
   const double diameter = random.real(3, 16);
@@ -171,7 +185,25 @@ int32_t compute_path() {
 
 PathVerdict judge_path(const Pocket& pocket, const std::vector<Move>& moves, double tool_radius) {
   const std::vector<Shape> contours = pocket.contours();
-  return {worst_trespass(contours, moves), uncleared_share(contours, moves, tool_radius), widest_jump(moves)};
+  std::vector<Shape> judged;
+  for (const Move& move : moves) {
+    if (is_judged(move)) judged.push_back(move.shape);
+  }
+  return {worst_trespass(contours, judged), uncleared_share(contours, moves, tool_radius), widest_jump(moves)};
+}
+
+double trespass(const Pocket& pocket, const std::vector<Shape>& shapes) {
+  return worst_trespass(pocket.contours(), shapes);
+}
+
+std::vector<int32_t> finish_entries() {
+  std::vector<int32_t> entries;
+  for (const int32_t finish : records_in_option(finish_contours_option)) {
+    // The link's fourth record holds the trajectory that it runs along.
+    const std::vector<IntPair> link = CallerStack<IntPair>::records_of(trajectory_attribute(finish, entry_link));
+    entries.push_back(link.at(3).first);
+  }
+  return entries;
 }
 
 std::ostream& operator<<(std::ostream& out, const PathVerdict& verdict) {

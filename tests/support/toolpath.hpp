@@ -25,6 +25,9 @@ Pocket random_pocket(Random& random);
 /// The same as a draughtsman would draw it: all sizes are even, so offsets meet edge on edge and vanish exactly.
 Pocket random_grid_pocket(Random& random);
 
+/// A rectangle with up to five round and square islands, as a block with bosses and pins is drawn.
+Pocket random_block_pocket(Random& random);
+
 /// Writes a random tool with steps, corners and links to suit it, and gives its radius.
 double write_random_tool(Random& random);
 
@@ -42,6 +45,10 @@ struct PathVerdict {
 };
 
 PathVerdict judge_path(const Pocket& pocket, const std::vector<Move>& moves, double tool_radius = 5);
+/// The farthest that any of the shapes runs outside the boundary or into an island.
+double trespass(const Pocket& pocket, const std::vector<Shape>& shapes);
+/// The trajectories by which the run comes to its closed finish contours from the cuts, in the order of the contours.
+std::vector<int32_t> finish_entries();
 std::ostream& operator<<(std::ostream& out, const PathVerdict& verdict);
 std::ostream& operator<<(std::ostream& out, const Move& move);
 

@@ -75,7 +75,7 @@ class TransitionLayer {
     const auto leave = [&](double angle) { path = arc_and_ray(finish, entry.foot, shape_.radius, angle, sense_); };
     const auto arrive = [&] {
       const double extension = entry.crossed.kind() == HsmKind::island_finish ? -overlap_ : overlap_;
-      cut_ray(path, RayCut::plain, entry.crossed, extension, shape_.least_length);
+      cut_ray(path, RayCut::extended_and_checked, entry.crossed, extension, shape_.least_length);
     };
 
     double angle = shape_.angle;

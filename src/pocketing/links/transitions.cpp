@@ -2,6 +2,7 @@
 
 #include "contour_table/operations/probes.hpp"
 #include "kernel/contours/proximity.hpp"
+#include "kernel/sides/w_parameter.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/links/centre_contours.hpp"
 #include "pocketing/links/constructions.hpp"
@@ -21,14 +22,31 @@ std::optional<Point> arrival_on_ray(SideView path, Trajectory target) {
   return crossings.front().point;
 }
 
-/// A path may touch the contour on which it starts, and come back to it once.
+/// A path may touch the contour on which it starts, and come back to it once. Away from it, the path may touch a
+/// contour, as it does where it stops on a wall along which its target runs, but not pass beyond it by more than the
+/// tolerance: a stretch between two meetings, or between a meeting and an end, must stay on the side of the start.
 bool crosses(SideView path, Trajectory contour, double tolerance) {
-  const Crossings crossings = crossings_with(path, contour);
+  const Crossings crossings = in_order(crossings_with(path, contour));
   if (crossings.size() > 2) return true;
   const bool all_at_start = std::ranges::all_of(crossings, [&](const IntersectionRecord& crossing) {
     return ends_near(path.front(), crossing.point, 2 * tol(TOL_POINT)).start;
   });
-  return !all_at_start && project_on(contour.key(), start_point(path)).distance > tolerance;
+  const Point start = start_point(path);
+  if (all_at_start || project_on(contour.key(), start).distance <= tolerance) return false;
+
+  const PointPosition home = position_against(contour.key(), start);
+  std::vector<double> meetings{1};
+  for (const IntersectionRecord& crossing : crossings) meetings.push_back(crossing.w1);
+  meetings.push_back(static_cast<double>(path.size() + 1));
+  for (std::size_t k = 1; k < meetings.size(); ++k) {
+    const Point between = point_at(path, (meetings[k - 1] + meetings[k]) / 2);
+    const PointPosition side = position_against(contour.key(), between);
+    if (side != home && side != PointPosition::on_contour &&
+        project_on(contour.key(), between).distance > tolerance) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -59,18 +77,18 @@ void cut_ray(GrowableSideTable& path, RayCut mode, Trajectory target, double ext
   const auto arrival = arrival_on_ray(path, target);
   if (!arrival && !(extended && std::abs(extension) > tol(TOL_POINT))) {
     path.erase(path.size());
-    return;
+  } else {
+    const Segment ray = path.back().segment();
+    if (ray.length() <= 2 * tol(TOL_POINT)) fail(Error::bad_value);
+    Point end = arrival.value_or(ray.start);
+    if (extended) end = end + extension * ray.direction();
+    if (distance(ray.start, end) <= least_length) end = ray.start + least_length * ray.direction();
+    const Point middle = midpoint(ray.start, end);
+    path.push_back(Segment{middle, end});
+    path.set_row(path.size() - 1, Segment{ray.start, middle});
   }
 
-  const Segment ray = path.back().segment();
-  if (ray.length() <= 2 * tol(TOL_POINT)) fail(Error::bad_value);
-  Point end = arrival.value_or(ray.start);
-  if (extended) end = end + extension * ray.direction();
-  if (distance(ray.start, end) <= least_length) end = ray.start + least_length * ray.direction();
-  const Point middle = midpoint(ray.start, end);
-  path.push_back(Segment{middle, end});
-  path.set_row(path.size() - 1, Segment{ray.start, middle});
-
+  // A path that keeps only its arc is checked too: the arc can run on past the target and through a wall.
   if (!extended) return;
   for (const Trajectory contour : native_contours().items()) {
     if (crosses(path, contour, tolerance)) fail(Error::bad_argument);
