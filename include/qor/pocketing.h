@@ -167,7 +167,8 @@ QOR_API void nrhsoff(const int32_t* pending, const int32_t* islands, const int32
                      const int32_t* unused, const int32_t* chain, int32_t* enclosing_position, int32_t* empty,
                      int32_t* ier);
 /** Makes one level. `step` is 1 when it needs a smaller step, `end` 1 when the chain ends at this contour, `stop` 1
- * when an island was merged or the start point reached; else each is 2. IER: 23 the contour runs clockwise. */
+ * when an island was merged or the start point reached; else each is 2. Only a level that was made is tested for the
+ * start point. IER: 23 the contour runs clockwise. */
 QOR_API void nrhstex(const int32_t* contour, const int32_t* unused, const int32_t* islands, int32_t* first,
                      const int32_t* results, int32_t* count, int32_t* step, int32_t* end, int32_t* stop, int32_t* ier);
 /** Stretches the results of a level over what they would leave uncut. `step` is 1 when they cannot be, else 2. */

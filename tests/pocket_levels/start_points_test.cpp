@@ -23,7 +23,6 @@ TEST_F(StartPoint, IsTheOneThatFitsTheProgression) {
     SCOPED_TRACE(c.name);
     set_integer(8, c.progression);
     set_integer(c.progression == 1 ? 35 : 34, c.code);
-    set_integer(38, c.method);
     set_integer(39, c.choice);
     ASSERT_EQ(error_of(nrhsinp), 0);
     EXPECT_EQ(integer_option(42), c.code);
@@ -56,6 +55,40 @@ TEST_F(StartPoint, MarksTheLevelThatHoldsItAndStartsANewGroupThere) {
   EXPECT_THAT(pocket_groups(), testing::ElementsAre(DepthsAre({0, 4, 8}), DepthsAre({12, 16, 20, 24, 28})));
   for (const int32_t contour : level_contours())
     EXPECT_EQ(trajectory_attribute(contour, imposed_start_attribute), trajectory_depth(contour) == 8 ? 3 : 0);
+}
+
+// A level that has to be tried again at a smaller step leaves nothing in which the point could lie: it must not be
+// claimed by the contour that the level was an offset of.
+TEST(ZeroDepthPoint, IsClaimedOnlyByALevelThatWasMade) {
+  const Shape neck = polygon({{0, 0}, {40, 0}, {40, 17}, {60, 17}, {60, 0}, {100, 0}, {100, 40}, {60, 40}, {60, 23},
+                              {40, 23}, {40, 40}, {0, 40}});
+  const struct {
+    const char* name;
+    Shape boundary;
+    Point point;
+    double step, depth;
+  } cases[] = {{"slot", rectangle(100, 20), {50, 10}, 8, 8},
+               {"slot after retries", rectangle(100, 20), {50, 10}, 12, 9.6},
+               {"lobe", neck, {20, 20}, 9.6, 19.2},
+               {"lobe after retries", neck, {20, 20}, 12, 19.2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PocketRun run;
+    set_integer(34, 3);
+    set_point(65, c.point);
+    set_real(26, c.step);
+    set_real(28, c.step);
+    give_pocket(c.boundary);
+    ASSERT_EQ(run_stage_one(), 0);
+    std::vector<int32_t> marked;
+    for (const int32_t contour : level_contours()) {
+      if (trajectory_attribute(contour, imposed_start_attribute) == 3) marked.push_back(contour);
+    }
+    ASSERT_EQ(marked.size(), 1U);
+    EXPECT_NEAR(trajectory_depth(marked[0]), c.depth, 1e-9);
+    const Shape level = trajectory_shape(marked[0]);
+    EXPECT_TRUE(contains(level, c.point)) << level;
+  }
 }
 
 TEST_F(StartPoint, ChoosesTheRampContourInsteadWhenPassesFollowTheProgression) {

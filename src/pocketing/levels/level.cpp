@@ -181,7 +181,10 @@ class LevelMaker {
     outcome_.ends_chain = true;
   }
 
+  /// Only a level that was made can hold the point: an attempt that must be tried again has no results, and its contour
+  /// alone would claim any point inside it.
   void look_for_start_point() {
+    if (outcome_.needs_smaller_step) return;
     bool found = claim_start_point(contour_, results_);
     if (outcome_.ends_chain && !found) {
       for (const Trajectory result : results_.items()) found |= claim_start_point(result, {});
