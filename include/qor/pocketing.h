@@ -718,7 +718,8 @@ QOR_API void nrhuutg(const int32_t* plane, const double* radius, const double* s
                      int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* capacity, double* end_w, int32_t* ier);
 /** Cuts that ray where it reaches `target`, though not below `least_length`, and splits it in halves. Mode 1 goes on by
  * `extension` and gives 256 when the path crosses the boundary or an island; mode 2 does neither. A path may touch a
- * wall, or stop on one where the target runs along it; one that keeps only its arc is checked as well. */
+ * wall, or stop on one where the target runs along it. Where the arc reaches the target first, mode 1 stops the arc
+ * there and checks it; mode 2 keeps the whole arc. */
 QOR_API void nrhuutr(const int32_t* mode, const int32_t* plane, const int32_t* target, const double* extension,
                      const double* least_length, int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx,
                      int32_t* handles, int32_t* capacity, int32_t* ier);
@@ -800,9 +801,9 @@ QOR_API void nrhsisu(const int32_t* sense, const int32_t* contour, const int32_t
                      const int32_t* results, int32_t* ier);
 /** Appends the link between two attached finish contours. */
 QOR_API void nrhsitr(const int32_t* from, const int32_t* to, const int32_t* results, int32_t* ier);
-/** Gives each finish contour an entry from the passes (attribute 1004) and a lead-out (attribute 1003). Each entry keeps
- * clear of the boundary and the islands, and leans less and less until it does. IER: 256 a kind other than 7 and 8, or
- * no transition clears them down to an angle of -1.5; 257 no ray crosses. */
+/** Gives each finish contour an entry from the passes (attribute 1004) and a lead-out (attribute 1003). Each entry
+ * keeps clear of the boundary and the islands, and leans less and less until it does. IER: 256 a kind other than 7 and
+ * 8, or no transition clears them down to an angle of -1.5; 257 no ray crosses. */
 QOR_API void nrhstfp(const int32_t* finish_contours, const int32_t* rays, const int32_t* centres, const int32_t* groups,
                      int32_t* ier);
 /** Fills the empty stack `rays` with the ray to an island's finish contour from the nearest centre point or group. */

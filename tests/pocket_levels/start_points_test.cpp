@@ -23,6 +23,7 @@ TEST_F(StartPoint, IsTheOneThatFitsTheProgression) {
     SCOPED_TRACE(c.name);
     set_integer(8, c.progression);
     set_integer(c.progression == 1 ? 35 : 34, c.code);
+    set_integer(38, c.method);
     set_integer(39, c.choice);
     ASSERT_EQ(error_of(nrhsinp), 0);
     EXPECT_EQ(integer_option(42), c.code);
@@ -60,8 +61,18 @@ TEST_F(StartPoint, MarksTheLevelThatHoldsItAndStartsANewGroupThere) {
 // A level that has to be tried again at a smaller step leaves nothing in which the point could lie: it must not be
 // claimed by the contour that the level was an offset of.
 TEST(ZeroDepthPoint, IsClaimedOnlyByALevelThatWasMade) {
-  const Shape neck = polygon({{0, 0}, {40, 0}, {40, 17}, {60, 17}, {60, 0}, {100, 0}, {100, 40}, {60, 40}, {60, 23},
-                              {40, 23}, {40, 40}, {0, 40}});
+  const Shape neck = polygon({{0, 0},
+                              {40, 0},
+                              {40, 17},
+                              {60, 17},
+                              {60, 0},
+                              {100, 0},
+                              {100, 40},
+                              {60, 40},
+                              {60, 23},
+                              {40, 23},
+                              {40, 40},
+                              {0, 40}});
   const struct {
     const char* name;
     Shape boundary;

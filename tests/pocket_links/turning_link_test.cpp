@@ -122,6 +122,9 @@ TEST_F(Transitions, AreCutAtTheirTarget) {
   EXPECT_THAT(lay(50, 1, 0, 2, level(2), 0, 3), up_to(4)) << "the least length";
   EXPECT_THAT(lay(50, 1, 0, 2, level(0.5), 2), NearShape(quarter, 1e-6)) << "the arc gets there first";
   EXPECT_THAT(lay(50, 1, 0, 1, level(0.5), 2), up_to(3));
+  EXPECT_THAT(lay(50, 1, 0, 1, level(0.5), 0),
+              NearShape(Pen({50, 0}).arc_to({50 + std::sqrt(0.75), 0.5}, pi / 3).shape(), 1e-6))
+      << "checked, the arc stops at the target";
   EXPECT_THAT(lay(50, 1, 0, 2, path({{60, 9}, {70, 9}}), 0), up_to(9)) << "level with a target that it misses";
   EXPECT_THAT(lay(50, 0, degrees(45), 2, level(4), 0), NearShape(polyline({{50, 0}, {52, 2}, {54, 4}}), 1e-6));
 }
@@ -146,8 +149,8 @@ TEST_F(Transitions, MayStopOnAWallButNotRunThroughIt) {
     nrhuutg(&plane, in(0.0), Position{30, 12, 2.5}.data(), in(0.0), &island, in(1), &side.n, side.tmat, side.icer,
             side.ityp, side.idx, side.handles, &side.cap, &end_w, &ier);
     EXPECT_EQ(ier, 0);
-    nrhuutr(in(1), &plane, &wall, &extension, in(0.0), &side.n, side.tmat, side.icer, side.ityp, side.idx,
-            side.handles, &side.cap, &ier);
+    nrhuutr(in(1), &plane, &wall, &extension, in(0.0), &side.n, side.tmat, side.icer, side.ityp, side.idx, side.handles,
+            &side.cap, &ier);
     return side.shape();
   };
   EXPECT_THAT(lay_up(0), NearShape(polyline({{30, 12}, {30, 36}, {30, 60}}), 1e-6));

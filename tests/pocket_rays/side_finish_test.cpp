@@ -211,7 +211,8 @@ TEST_F(SideFinish, EachContourGetsATangentEntryFromThePassesAndALeadOut) {
     EXPECT_THAT(start_of(way_out), NearPoint(point, 1e-6));
     EXPECT_NEAR(turn_between(way_in.element(way_in.n), way_out.element(1)), 0, 1e-6);
     if (contour == rim) {
-      EXPECT_LT(distance(start_of(way_in), pass), 1e-6);
+      // It starts the overlap on beyond the pass, along a ray that leans by the transition angle.
+      EXPECT_NEAR(distance(start_of(way_in), pass), 0.5 * std::cos(pi / 6), 1e-6);
     }
   }
 
@@ -237,7 +238,7 @@ TEST_F(SideFinish, AnIslandWithinTheContourOfItsRayIsReachedFromItsNearestPoint)
     const LinkRecord entry = items_of<LinkRecord>(trajectory_attribute(left, ENTRY_LINK)).at(0);
     EXPECT_THAT(point_at(trajectory_shape(left), entry.to_w), NearPoint({30, 15}, 1e-6));
     const Shape way_in = trajectory_shape(entry.piece);
-    EXPECT_LT(distance(start_of(way_in), rectangle(92, 52, {4, 4})), 1e-6);
+    EXPECT_NEAR(distance(start_of(way_in), rectangle(92, 52, {4, 4})), 0.5 * std::cos(pi / 6), 1e-6);
     EXPECT_THAT(end_of(way_in), NearPoint({30, 15}, 1e-6));
   }
 }
@@ -258,8 +259,8 @@ TEST_F(SideFinish, AnEntryGivesUpABadRadiusButNotABadAngle) {
   set_real(50, -1);
   ASSERT_EQ(link(), 0);
   const Shape way_in = trajectory_shape(items_of<LinkRecord>(trajectory_attribute(rim, ENTRY_LINK)).at(0).piece);
-  EXPECT_THAT(start_of(way_in), NearPoint({30, 48}, 1e-6));
-  EXPECT_THAT(way_in, HasLength(12));
+  EXPECT_THAT(start_of(way_in), NearPoint({30, 47.5}, 1e-6)) << "the overlap on beyond the focus";
+  EXPECT_THAT(way_in, HasLength(12.5));
 }
 
 }  // namespace

@@ -142,15 +142,21 @@ TEST(Computation, LeadsInToEveryFinishContourBetweenTheIslands) {
   }
 }
 
-// An island that lies nearer the wall than the radius of a transition can be reached at no angle.
-TEST(Computation, RefusesAWayInThatCanOnlyPassThroughAWall) {
+// The island stands nearer the wall than the radius of the transitions: the arc of its way in would run on past the
+// level that it is to reach and out through the wall, unless it stops at that level.
+TEST(Computation, ReachesAnIslandByAnArcThatStopsAtTheLevel) {
   const Pocket pocket{rectangle(58.13, 76.22),
                       {circle(4.39, {21.17, 57.74}), circle(2.01, {32.49, 12.56}), circle(2.07, {17.29, 2.76}),
                        circle(7.63, {31.85, 29.72})}};
   const PocketRun run;
   set_real(26, 2.71);
-  give_pocket(pocket.boundary, pocket.islands);
-  EXPECT_EQ(compute_path(), 256);
+  const std::vector<Move> moves = machine(pocket, {});
+  EXPECT_THAT(moves, Clears(pocket));
+  for (const int32_t entry : finish_entries()) {
+    const auto move = std::ranges::find(moves, entry, &Move::trajectory);
+    ASSERT_NE(move, moves.end());
+    EXPECT_LE(trespass(pocket, {move->shape}), 0.05) << *move;
+  }
 }
 
 TEST(Computation, StartsFromAnImposedPoint) {
@@ -269,4 +275,3 @@ TEST(Computation, AnIslandOfAnEarlierRunIsNotTakenForAPresetContour) {
 
 }  // namespace
 }  // namespace qor::test
-

@@ -2,6 +2,7 @@
 
 #include "contour_table/operations/probes.hpp"
 #include "kernel/contours/proximity.hpp"
+#include "kernel/sides/portions.hpp"
 #include "kernel/sides/w_parameter.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/links/centre_contours.hpp"
@@ -12,14 +13,20 @@
 namespace qor::pocketing {
 namespace {
 
-/// Where the ray reaches the target, or comes level with it; nothing when the arc before it gets there first.
-std::optional<Point> arrival_on_ray(SideView path, Trajectory target) {
+/// Where the path reaches the target: on the ray, or level with it when it misses, or on the arc before the ray.
+struct Arrival {
+  Point point;
+  double w = 0;
+  bool on_arc = false;
+};
+
+Arrival arrival_of(SideView path, Trajectory target) {
   const Crossings crossings = in_order(crossings_with(path, target));
   if (crossings.empty()) {
-    return project_on_side(project_on(target.key(), start_point(path)).point, path, Ties::last).point;
+    return {project_on_side(project_on(target.key(), start_point(path)).point, path, Ties::last).point};
   }
-  if (crossings.front().w1 < path.size()) return std::nullopt;
-  return crossings.front().point;
+  const IntersectionRecord& first = crossings.front();
+  return {first.point, first.w1, first.w1 < path.size()};
 }
 
 /// A path may touch the contour on which it starts, and come back to it once. Away from it, the path may touch a
@@ -41,8 +48,7 @@ bool crosses(SideView path, Trajectory contour, double tolerance) {
   for (std::size_t k = 1; k < meetings.size(); ++k) {
     const Point between = point_at(path, (meetings[k - 1] + meetings[k]) / 2);
     const PointPosition side = position_against(contour.key(), between);
-    if (side != home && side != PointPosition::on_contour &&
-        project_on(contour.key(), between).distance > tolerance) {
+    if (side != home && side != PointPosition::on_contour && project_on(contour.key(), between).distance > tolerance) {
       return true;
     }
   }
@@ -74,13 +80,15 @@ void cut_ray(GrowableSideTable& path, RayCut mode, Trajectory target, double ext
   require_records(native_contours(), narrow_record, Error::bad_value);
   const double tolerance = options()[RealOption::tolerance];
 
-  const auto arrival = arrival_on_ray(path, target);
-  if (!arrival && !(extended && std::abs(extension) > tol(TOL_POINT))) {
+  const Arrival arrival = arrival_of(path, target);
+  if (arrival.on_arc && !(extended && std::abs(extension) > tol(TOL_POINT))) {
     path.erase(path.size());
+    // Checked, the arc stops where it reaches the target rather than run on towards a wall.
+    if (extended && arrival.w > 1 + w_epsilon) keep_portion(path, 1, arrival.w);
   } else {
     const Segment ray = path.back().segment();
     if (ray.length() <= 2 * tol(TOL_POINT)) fail(Error::bad_value);
-    Point end = arrival.value_or(ray.start);
+    Point end = arrival.on_arc ? ray.start : arrival.point;
     if (extended) end = end + extension * ray.direction();
     if (distance(ray.start, end) <= least_length) end = ray.start + least_length * ray.direction();
     const Point middle = midpoint(ray.start, end);
@@ -88,7 +96,6 @@ void cut_ray(GrowableSideTable& path, RayCut mode, Trajectory target, double ext
     path.set_row(path.size() - 1, Segment{ray.start, middle});
   }
 
-  // A path that keeps only its arc is checked too: the arc can run on past the target and through a wall.
   if (!extended) return;
   for (const Trajectory contour : native_contours().items()) {
     if (crosses(path, contour, tolerance)) fail(Error::bad_argument);
