@@ -91,25 +91,27 @@ TEST(IslandMerge, LeavesTheBayThatAGrownIslandClosesOff) {
   EXPECT_THAT(result.contours, HasPiecesOfArea(1, 16 * 16, 0.2));
 }
 
-/// A square of 30 round a cavity 5..25 by 5..20, open to the top through a neck 8 wide. Grown by 5 it closes the neck
-/// and leaves a bay: 10..20 by 10..15, and above it the part of the neck further than 5 from its two corners.
-Shape bottle() {
+/// A square of 30 round a cavity 5..25 by 5..20, open to the top through a centred neck. Grown by more than half the
+/// neck, it closes the neck and leaves a bay in the cavity.
+Shape bottle(double neck = 8) {
+  const double left = 15 - neck / 2, right = 15 + neck / 2;
   return reversed(polygon({{0, 0},
                            {30, 0},
                            {30, 30},
-                           {19, 30},
-                           {19, 20},
+                           {right, 30},
+                           {right, 20},
                            {25, 20},
                            {25, 5},
                            {5, 5},
                            {5, 20},
-                           {11, 20},
-                           {11, 30},
+                           {left, 20},
+                           {left, 30},
                            {0, 30}}));
 }
 
 TEST(IslandMerge, GivesBackWhatADomainHasInABayOfTheGrownIsland) {
-  // Over the 4 wide strip of x from 11 to 15 above y = 15, the growth from the corner (11, 20) leaves the bay
+  // Grown by 5, the neck 8 wide closes, and the bay is 10..20 by 10..15 and what lies above it further than 5 from
+  // the corners (11, 20) and (19, 20). Over the 4 wide strip of x from 11 to 15 above y = 15, the first leaves the bay
   // 5 - sqrt(25 - u^2) high.
   const double bump = 20 - (6 + 12.5 * std::asin(0.8));
   struct Case {
@@ -125,6 +127,42 @@ TEST(IslandMerge, GivesBackWhatADomainHasInABayOfTheGrownIsland) {
     const Merged result = merged({c.domain}, {bottle()}, 5, 1);
     EXPECT_EQ(result.ier, 0) << c.domain;
     EXPECT_THAT(result.contours, HasPiecesOfArea(c.pieces, c.area)) << c.domain;
+  }
+}
+
+TEST(IslandMerge, LeavesWhatIsClearOfRandomBottlesInRandomDomains) {
+  Random random(2118);
+  for (int trial = 0; trial < 150; ++trial) {
+    const double neck = random.real(2, 9);
+    // Enough to close the neck. A clearance beyond the length of the cavity's top walls, beside the neck, gives the
+    // grown island a wrong bay, and is left out.
+    const double clearance = random.real(neck / 2 + 0.2, std::min(7.0, 10 - neck / 2));
+    const double angle = random.real(0, 2 * pi);
+    // The domain holds a point of the bottle's outline and is too small to hold the bottle, so that the two cross.
+    const Shape upright = bottle(neck);
+    const Point place = point_at(upright, random.real(1, upright.n + 1));
+    const Point size{random.real(3, 28), random.real(3, 28)};
+    const Point low{place.x - random.real(0.05, 0.95) * size.x, place.y - random.real(0.05, 0.95) * size.y};
+    const Shape domain = turned(rectangle(size.x, size.y, low), angle);
+    // Half the time a small island in the cavity, merged before the bottle or after it.
+    std::vector<Shape> islands{turned(upright, angle)};
+    if (trial % 2 == 1) {
+      const double side = random.real(1, 3);
+      const Shape pebble = turned(island(side, side, {random.real(6, 22), random.real(6, 17)}), angle);
+      islands.insert(random.integer(0, 1) == 0 ? islands.begin() : islands.end(), pebble);
+    }
+    const Merged result = merged({domain}, islands, clearance, 1);
+    ASSERT_EQ(result.ier, 0) << trial;
+    EXPECT_THAT(result.contours, testing::Each(IsClosed(1e-3))) << trial;
+
+    const auto wrong = std::ranges::count_if(grid_over(extent_of({domain}), 0.5), [&](Point p) {
+      double depth = signed_distance(p, domain);
+      for (std::size_t i = 0; i < islands.size(); ++i) {
+        if (result.marks[i] < 0) depth = std::min(depth, -signed_distance(p, islands[i]) - clearance);
+      }
+      return std::abs(depth) > 0.02 && contains(result.contours, p) != (depth > 0);
+    });
+    EXPECT_EQ(wrong, 0) << trial << ": " << domain;
   }
 }
 
