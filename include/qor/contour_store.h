@@ -29,7 +29,8 @@ QOR_API void nocfer(const int32_t* number, int32_t* closed, int32_t* ier);
 QOR_API void nocont(double* plane, double* tolerance, int32_t* draw_mode, int32_t* last_number, int32_t* count,
                     int32_t* not_open);
 /** Prints a contour (mode 1 elements, 2 record, 3 both) or, for number 0, the store (mode 10 everything, 11 elements,
- * 12 records, 13 both, 14 general data). Give level 0. */
+ * 12 records, 13 both, 14 general data). Give level 0. The records of the store come as a table labelled "TZ;" with
+ * their count, then a line for each: its number, and its words number, closed flag, 0 and position (0 once deleted). */
 QOR_API void nocdbg(const int32_t* number, const int32_t* mode, const int32_t* level);
 
 /* ---- Operations on stored contours ----

@@ -162,7 +162,14 @@ TEST_F(Store, DumpsWhatTheModeAsksFor) {
   EXPECT_THAT(one, Contains(testing::StartsWith(" TMAT( 4/ 5)= 4")));
   EXPECT_THAT(dump(2, 3), IsSupersetOf({" NENT  :  0", " NUM   :  0"}));
   EXPECT_THAT(dump(0, 10), IsSupersetOf({" ----> TOUT LE COMMUN ", " INUMD :  3", " NBCONT:  2", " NCON( 2/ 2)= 4",
-                                         " ITYP( 5/ 5)= 1", " TZ( 3)= 3 0 0 2"}));
+                                         " ITYP( 5/ 5)= 1"}));
+  // Each record as number, closed flag, a spare 0 and position; the second is deleted.
+  const std::vector<std::string> records = dump(0, 12);
+  EXPECT_THAT(std::vector(records.end() - 4, records.end()),
+              ElementsAre(" TZ; 3", "       1       1       1       0       1",
+                          "       2       2       1       0       0", "       3       3       0       0       2"));
+  gngade(in(0), &ier);
+  EXPECT_THAT(dump(0, 12).back(), " TZ; 0") << "a closed store has no records to read";
   EXPECT_THAT(dump(0, 14), SizeIs(13));
   for (const auto& [number, mode, level] : {std::array{0, 14, 1}, {1, 10, 0}, {-1, 1, 0}, {4, 1, 0}, {1, 1, 2}})
     EXPECT_THAT(dump(number, mode, level), SizeIs(2));

@@ -92,6 +92,8 @@ class ContourStore {
     return {count_, bounds_.data(), elements_.tmat(), elements_.icer(), elements_.ityp()};
   }
   const TzRecord& record(ContourNumber number) const { return records_.data()[number - 1]; }
+  /// The records of every number issued, from number 1.
+  std::span<const TzRecord> records() const { return {records_.data(), static_cast<std::size_t>(last_number_)}; }
   int64_t record_capacity() const { return record_capacity_; }
 
  private:

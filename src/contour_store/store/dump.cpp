@@ -1,5 +1,6 @@
 #include "contour_store/store/dump.hpp"
 
+#include "platform/table_dump.hpp"
 #include "platform/text.hpp"
 
 namespace qor::contour_store {
@@ -62,10 +63,7 @@ void print_all_records(const ContourStore& store) {
   print_title(" **** TABLEAU TZ DU COMMUN ****");
   print_line(" IALZ  : ", store.record_capacity());
   print_line(" IULZ  : ", store.last_number());
-  for (ContourNumber k = 1; k <= store.last_number(); ++k) {
-    const auto [number, closure, spare, position] = store.record(k);
-    print_line(" TZ(", k, ")=", number, static_cast<int>(closure), spare, position);
-  }
+  dump_table(store.records(), "TZ;");
 }
 
 }  // namespace
