@@ -195,6 +195,10 @@ TEST(SideIntersection, GivesEveryStretchThatTwoArcsOfOneCircleShare) {
        three_quarters,
        side({of_circle(pi, 2 * pi), of_circle(0, 0.5 * pi)}),
        {1, 1 + 1.0 / 3, 1 + 2.0 / 3, 2}},
+      {"a stretch at the start and a point at the end",
+       side({of_circle(0, pi)}),
+       side({of_circle(pi, 2.5 * pi)}),
+       {1, 1.5}},
       {"a circle, and an arc across its start",
        side({of_circle(0, 2 * pi)}),
        side({of_circle(1.5 * pi, 2.5 * pi)}),
@@ -211,6 +215,9 @@ TEST(SideIntersection, GivesEveryStretchThatTwoArcsOfOneCircleShare) {
   }
   List list(three_quarters, side({of_circle(pi, 2.5 * pi)}));
   EXPECT_THAT(list.counts, ElementsAre(4, 0, 2));
+  // Arcs that only touch at both ends give the two points as one intersection of them does.
+  List touching(side({of_circle(0, pi)}), side({of_circle(pi, 2 * pi)}));
+  EXPECT_THAT(touching.records(), ElementsAre(NearRecord({5, 0, 1, 2}), NearRecord({-5, 0, 2, 1})));
 
   // One intersection of the two arcs holds only the stretch at the end of the first.
   const Curve first = of_circle(0, 1.5 * pi), second = of_circle(pi, 2.5 * pi);

@@ -36,9 +36,17 @@ class Recorder {
 
   /// Two arcs of one circle may share two stretches, which one intersection cannot hold: one of them is parted.
   void add_pair(int i, const Element& first, int j, const Element& second) {
-    for_each_meeting(
-        first, second, [](const Element& a, const Element& b) { return intersect(a, b); },
-        [&](const ElementIntersection& hits) { add_meeting(i, first, j, second, hits); });
+    const auto meet = [](const Element& a, const Element& b) { return intersect(a, b); };
+    std::array<ElementIntersection, 2> meetings{};
+    int count = 0;
+    for_each_meeting(first, second, meet, [&](const ElementIntersection& hits) { meetings[count++] = hits; });
+    // Where the arcs only touch at both meetings, the whole arcs say as much, at the points that they have always
+    // given.
+    if (count == 2 && !meetings[0].is_overlap() && !meetings[1].is_overlap()) {
+      meetings[0] = meet(first, second);
+      count = 1;
+    }
+    for (const ElementIntersection& hits : std::span{meetings}.first(count)) add_meeting(i, first, j, second, hits);
   }
 
  private:
