@@ -22,7 +22,7 @@ namespace qor::inline platform {
 /// Makes the k-th allocation from now fail, once; 0 cancels. Taking or growing a work block (a caller's or a
 /// `WorkArray`, temporaries included) counts as an allocation, and so do making a record stack and pushing on it.
 /// Scratch in standard containers does not count; a store that should meet the failure calls `count_allocation` where
-/// it allocates.
+/// it allocates. A test program that must meet every allocation replaces the global allocation functions instead.
 void fail_allocation(int64_t k);
 
 /// Whether the failure ordered by `fail_allocation` is still to come.

@@ -141,8 +141,7 @@ void Outlines::widen_overhang(const Band& reached, double shortfall) {
 
 void Outlines::try_to_clip_overhang(ContourNumber line, KeptSide kept) {
   ContourNumbers pieces;
-  const Error error = attempt([&] { pieces = store_split(overhang_, line, kept); });
-  if (error == Error::work_memory) fail(error);
+  attempt([&] { pieces = store_split(overhang_, line, kept); });
   if (!pieces.empty()) overhang_ = pieces.front();
 }
 

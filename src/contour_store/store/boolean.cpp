@@ -91,7 +91,7 @@ std::optional<GrowableContourSet> try_to_combine(SideView a, BooleanOperation op
   const Error error = attempt([&] { result = combine(a, operation, b); });
   if (error == Error::undecidable) return std::nullopt;
   if (error == Error::none || error == Error::empty_result) return result;
-  fail(error == Error::work_memory ? error : store_error::operation_failed);
+  fail(store_error::operation_failed);
 }
 
 /// The first piece of an outward offset, none of which stays in the store.

@@ -104,7 +104,7 @@ ContourNumbers store_split(ContourNumber closed, ContourNumber cutter, KeptSide 
   if (!are_even_in_number(crossings)) fail(store_error::operation_failed);
 
   SplitLedger ledger{.statuses = {{SplitRole::subject}, {SplitRole::island}}};
-  if (failing_as(Error::work_memory, [&] { return cut_by_all_islands(contours, ledger); }) != Error::none)
+  if (failing_as(store_error::operation_failed, [&] { return cut_by_all_islands(contours, ledger); }) != Error::none)
     fail(store_error::operation_failed);
 
   GrowableContourSet pieces;

@@ -25,7 +25,7 @@ Contour raw_offset_of(SideView profile, const OffsetRule& rule) {
 }
 
 Error as_profile_error(Error cutting) {
-  if (cutting == Error::none || cutting == Error::work_memory) return cutting;
+  if (cutting == Error::none) return cutting;
   return cutting == cutting_error::open_offset_rejected ? profile_error::all_rejected : profile_error::offset_failed;
 }
 

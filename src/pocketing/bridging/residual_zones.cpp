@@ -122,7 +122,7 @@ class ZoneFinder {
     const double outwards = -search_.tool_radius;
     GrowableContourSet grown;
     const auto succeeds = [&](auto way) {
-      if (attempt([&] { grown = way(); }) == Error::work_memory) fail(Error::work_memory);
+      attempt([&] { grown = way(); });  // a way that fails gives nothing
       return !grown.empty();
     };
     if (succeeds([&] { return offset_all(next, outwards); })) return grown;

@@ -141,7 +141,6 @@ std::optional<Trajectory> rounded(Trajectory path, double radius) {
     loop = close_far_away(path);
     offset_cleaned(loop, {first, -first}, offsets);
   });
-  if (failure == Error::work_memory) fail(failure);
   if (failure != Error::none) return std::nullopt;
   if (offsets.size() == 1) loop = offsets[1];
 
