@@ -46,4 +46,41 @@ struct SweepOutcome {
 
 SweepOutcome sweep(const Combiner& combine, const std::vector<ShapePair>& pairs);
 
+/// The area inside an odd number of the contours.
+double enclosed_area(const std::vector<Shape>& contours);
+/// The area that two convex contours share, summed over thin vertical strips.
+double shared_area_of_convex(const Shape& a, const Shape& b);
+
+/// Two convex contours that meet within about the point tolerance, and the area that they share.
+struct NearPair {
+  const char* family;
+  ShapePair pair;
+  double shared;
+  bool meet;  ///< whether they come within the point tolerance of each other
+};
+
+/// Slots that share an end circle or run side by side, and rounded rectangles whose corner arcs and edges nearly
+/// coincide, the second moved or turned by eps from 1e-7 to 2e-3 times the radius, each begun at a random element.
+std::vector<NearPair> near_pairs(Random& random, int count);
+
+/// How a result may miss: beside its area, it must be closed.
+struct AreaJudge {
+  double tolerance;  ///< the widest area by which a result may differ
+  /// Empty when right.
+  std::string fault_in(const std::optional<std::vector<Shape>>& result, double area) const;
+};
+
+struct NearOutcome {
+  int results = 0;
+  int errors = 0;  ///< an error word, never a wrong result
+  int wrong = 0;
+  std::string examples;
+};
+
+/// The three operations on each pair, each judged by its area, which may miss by twice the point tolerance along the
+/// shorter contour.
+NearOutcome sweep(const Combiner& combine, const std::vector<NearPair>& pairs);
+/// Whether the contours come within the point tolerance of each other.
+bool come_within_tolerance(const ShapePair& pair);
+
 }  // namespace qor::test

@@ -140,6 +140,9 @@ Shape reversed(const Shape& shape) {
 Shape translated(const Shape& shape, Point shift) { return moved(shape, 1, 0, shift); }
 Shape scaled(const Shape& shape, double factor) { return moved(shape, factor, 0, {}); }
 Shape turned(const Shape& shape, double angle) { return moved(shape, 1, angle, {}); }
+Shape turned(const Shape& shape, double angle, Point centre) {
+  return translated(turned(translated(shape, Point{} - centre), angle), centre);
+}
 
 Shape subdivided(const Shape& shape, int parts) {
   Shape result;

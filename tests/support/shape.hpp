@@ -96,6 +96,7 @@ Shape reversed(const Shape& shape);
 Shape translated(const Shape& shape, Point shift);
 Shape scaled(const Shape& shape, double factor);  ///< About the origin, by a positive factor.
 Shape turned(const Shape& shape, double angle);   ///< About the origin.
+Shape turned(const Shape& shape, double angle, Point centre);
 /// Every element cut into `parts` equal ones.
 Shape subdivided(const Shape& shape, int parts);
 /// The same closed contour begun at element `number`.

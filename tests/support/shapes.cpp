@@ -73,6 +73,14 @@ Shape circle(double radius, Point centre) {
   return shape_of({arc(centre, radius, 0, pi), arc(centre, radius, pi, 2 * pi)});
 }
 
+Shape pill(Point from, Point to, double radius) {
+  const Point axis = to - from;
+  const double heading = std::atan2(axis.y, axis.x);
+  const Point right = (radius / distance(from, to)) * Point{axis.y, -axis.x};
+  return shape_of({segment(from + right, to + right), arc(to, radius, heading + 1.5 * pi, heading + 2.5 * pi),
+                   segment(to - right, from - right), arc(from, radius, heading + 0.5 * pi, heading + 1.5 * pi)});
+}
+
 Shape l_shape(double side, double notch) {
   const double inner = side - notch;
   return polygon({{0, 0}, {side, 0}, {side, inner}, {inner, inner}, {inner, side}, {0, side}});

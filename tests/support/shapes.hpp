@@ -26,6 +26,9 @@ Shape square(double side, Point corner = {});
 Shape rounded_rectangle(double width, double height, double radius, Point corner = {});
 /// Two half circles, from angle 0.
 Shape circle(double radius, Point centre = {});
+/// A slot: the points within `radius` of the axis from `from` to `to`. Its first element runs along the right of the
+/// axis, then come the end circle about `to`, the left side and the end circle about `from`.
+Shape pill(Point from, Point to, double radius);
 
 /// A square less the square `notch` at its upper right.
 Shape l_shape(double side = 100, double notch = 50);

@@ -1,5 +1,6 @@
 #include "offsets_booleans/boolean/junction.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/elements/element_edits.hpp"
@@ -13,22 +14,36 @@ namespace {
 struct Ray {
   double angle;
   Curvature curvature;
+  double reach;  ///< the length of the piece
 };
 
 /// The ray along a piece that has its `end` at the point.
 Ray ray_along(const Element& piece, End end) {
   if (piece.is_segment()) {
     const Vec2 forwards = piece.segment().vector();
-    return {angle_of(end == End::start ? forwards : -forwards), {0, true}};
+    return {angle_of(end == End::start ? forwards : -forwards), {0, true}, length(piece)};
   }
   const Arc arc = piece.arc();
   const double turn = (arc.sweep() >= 0) == (end == End::start) ? 1 : -1;
   return {(end == End::start ? arc.start_angle : arc.end_angle) + turn * pi / 2,
-          {arc.radius > 0 ? turn / arc.radius : 0, false}};
+          {arc.radius > 0 ? turn / arc.radius : 0, false},
+          length(piece)};
 }
 
+/// Rays whose directions differ a little, and whose curvatures turn them back across each other within twice the point
+/// tolerance of the point, are tangent too: the meeting of the pieces lies within the tolerance, and beyond it they
+/// stand farther apart than that the other way. Seen by their directions alone, the meeting would be taken one way here
+/// and the other way a tolerance away. The gap is that of two parabolas, measured no farther than the shorter piece and
+/// the radius of the difference of curvatures.
 bool are_tangent(const Ray& a, const Ray& b) {
-  return std::abs(std::remainder(a.angle - b.angle, two_pi)) < tangency_tolerance();
+  const double apart = std::remainder(a.angle - b.angle, two_pi);
+  if (std::abs(apart) < tangency_tolerance()) return true;
+  const double bending = a.curvature.value - b.curvature.value;
+  if (apart * bending >= 0) return false;
+  const double crossing = 2 * std::abs(apart / bending);
+  const double reach = std::min({a.reach, b.reach, 1 / std::abs(bending)});
+  const double gap_at_reach = std::abs(bending) * reach * reach / 2 - std::abs(apart) * reach;
+  return crossing <= 4 * tol(TOL_POINT) && gap_at_reach > tol(TOL_POINT);
 }
 
 /// From 0 to 2 pi.

@@ -1,0 +1,100 @@
+// Contours that meet within the point tolerance: slots that share an end circle or an edge, and rounded rectangles
+// whose arcs and edges nearly coincide. A boolean of them is right, or fails with an error word.
+#include <sstream>
+
+#include "booleans/driving.hpp"
+
+namespace qor::test {
+namespace {
+
+/// The point tolerance at the tests' scale.
+constexpr double point_tolerance = 0.001;
+constexpr double turns[] = {1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 2e-3};
+
+/// The first contour that ncbool leaves, and those that follow it, each closed.
+std::vector<Shape> contours_of(const CallerSide& side, int32_t ier) {
+  std::vector<Shape> contours{side.shape()};
+  if (ier != 1) return contours;
+  const Shape all = shape_of(side.cap, side.rows(), side.codes());
+  Shape contour;
+  for (int i = side.n + 1; i <= side.cap && all.element(i).code >= 1 && all.element(i).code <= 5; ++i) {
+    contour.add(all.element(i));
+    if (largest_gap(contour) < 2 * point_tolerance) contours.push_back(std::exchange(contour, {}));
+  }
+  return contours;
+}
+
+/// With the orientations that choose the operation.
+std::optional<std::vector<Shape>> combine_two(Operation operation, const Shape& a, const Shape& b) {
+  CallerSide side{operation == Operation::unite ? reversed(a) : a};
+  const Shape other = operation == Operation::intersect ? b : reversed(b);
+  int32_t ier = -1;
+  ncbool(in(0), &other.n, other.tmat.data(), other.icer.data(), other.ityp.data(), &side.n, side.tmat, side.icer,
+         side.ityp, side.idx, side.handles, &side.cap, &ier);
+  if (ier == 3) return std::vector<Shape>{};
+  return ier == 0 || ier == 1 ? std::optional{contours_of(side, ier)} : std::nullopt;
+}
+
+struct Areas {
+  double either, both, first_alone;
+};
+
+void expect_right_from_every_start(const Shape& a, const Shape& b, const Areas& areas, const std::string& name) {
+  const std::pair<Operation, double> operations[] = {
+      {Operation::unite, areas.either}, {Operation::intersect, areas.both}, {Operation::subtract, areas.first_alone}};
+  const AreaJudge judge{2 * point_tolerance * std::min(length(a), length(b))};
+  const std::pair<const char*, Combiner> front_ends[] = {{"rhciz1", combine_by_zone}, {"ncbool", combine_two}};
+  for (const auto& [front_end, combine] : front_ends) {
+    for (const Shape& first : every_rotation(a)) {
+      for (const Shape& second : every_rotation(b)) {
+        for (const auto& [operation, area] : operations) {
+          const auto result = combine(operation, first, second);
+          const std::string fault = result ? judge.fault_in(result, area) : "fails";
+          EXPECT_EQ(fault, "") << name << " through " << front_end << ", operation " << static_cast<int>(operation)
+                               << "\nA " << first << "\nB " << second;
+        }
+      }
+    }
+  }
+}
+
+/// Two slots of radius 1 end to end on one end circle, the second turned about its centre.
+TEST(NearContact, SlotsOnOneEndCircle) {
+  const Shape a = pill({-5, 0}, {}, 1);
+  for (const double turn : turns) {
+    std::ostringstream name;
+    name << "turned by " << turn;
+    expect_right_from_every_start(a, turned(pill({}, {5, 0}, 1), turn), {20 + pi, pi, 10}, name.str());
+  }
+}
+
+/// Two slots of radius 1 whose sides touch along y = 1, the upper one turned away about the start of the contact.
+/// Beyond a turn of about 1e-4 they no longer come within the tolerance, and neither front end combines contours
+/// that do not meet.
+TEST(NearContact, SlotsSideBySide) {
+  const Shape a = pill({}, {5, 0}, 1);
+  const double one = 10 + pi;
+  for (const double turn : turns) {
+    const Shape b = turned(pill({-2, 2}, {3, 2}, 1), turn, {-2, 1});
+    if (!come_within_tolerance({a, b})) continue;
+    std::ostringstream name;
+    name << "turned by " << turn;
+    expect_right_from_every_start(a, b, {2 * one, 0, one}, name.str());
+  }
+}
+
+/// Not yet met: of the 1728 results of the pairs that meet, the zone boolean fails on 195 and is wrong on 40, the
+/// boolean of two contours fails on 430 and is wrong on 4.
+TEST(NearContact, DISABLED_SweepOfNearlyCoincidentPairs) {
+  Random random{14};
+  std::vector<NearPair> pairs = near_pairs(random, 600);
+  std::erase_if(pairs, [](const NearPair& pair) { return !pair.meet; });
+  for (const Combiner& combine : {Combiner{combine_by_zone}, Combiner{combine_two}}) {
+    const NearOutcome outcome = sweep(combine, pairs);
+    EXPECT_EQ(outcome.wrong, 0) << "of " << outcome.results << '\n' << outcome.examples;
+    EXPECT_LE(outcome.errors, outcome.results / 100) << "of " << outcome.results;
+  }
+}
+
+}  // namespace
+}  // namespace qor::test
