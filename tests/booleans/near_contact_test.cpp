@@ -83,8 +83,8 @@ TEST(NearContact, SlotsSideBySide) {
   }
 }
 
-/// Not yet met: of the 1728 results of the pairs that meet, the zone boolean fails on 195 and is wrong on 40, the
-/// boolean of two contours fails on 430 and is wrong on 4.
+/// Not yet met: of the 1728 results of the pairs that meet, the zone boolean fails on 198 and is wrong on 40, the
+/// boolean of two contours fails on 433 and is wrong on 4.
 TEST(NearContact, DISABLED_SweepOfNearlyCoincidentPairs) {
   Random random{14};
   std::vector<NearPair> pairs = near_pairs(random, 600);
