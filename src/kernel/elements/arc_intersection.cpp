@@ -137,6 +137,11 @@ std::optional<double> parting_of_circle(const Arc& circle, const Arc& arc) {
 }
 
 std::optional<ArcParting> parting_of_shared_stretches(const Arc& first, const Arc& second) {
+  // Each parting asks for one circle, and most pairs are plainly on two: apart by twice the tolerance or more.
+  const double tolerance = tol(TOL_POINT);
+  if (std::abs(first.radius - second.radius) > tolerance ||
+      squared_distance(first.centre, second.centre) > 4 * squared(tolerance) || !lie_on_one_circle(first, second))
+    return std::nullopt;
   if (const auto t = parting_between_meetings(first, second)) return ArcParting{true, *t};
   if (const auto t = parting_of_circle(first, second)) return ArcParting{true, *t};
   if (const auto t = parting_of_circle(second, first)) return ArcParting{false, *t};

@@ -37,6 +37,8 @@ class Recorder {
   /// Two arcs of one circle may share two stretches, which one intersection cannot hold: one of them is parted.
   void add_pair(int i, const Element& first, int j, const Element& second) {
     const auto meet = [](const Element& a, const Element& b) { return intersect(a, b); };
+    if (!first.is_arc() || !second.is_arc() || !parting_of_shared_stretches(first.arc(), second.arc()))
+      return add_meeting(i, first, j, second, meet(first, second));
     std::array<ElementIntersection, 2> meetings{};
     int count = 0;
     for_each_meeting(first, second, meet, [&](const ElementIntersection& hits) { meetings[count++] = hits; });
