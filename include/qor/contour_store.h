@@ -62,7 +62,8 @@ QOR_API void cncdo1(int32_t* nc, int32_t* bounds, int32_t* statuses, double* tma
                     int32_t* list_handle, int32_t* ier);
 
 /* ---- Questions about stored contours ----
- * IER: 10 a contour cannot be read or stored, 49 a contour that must be closed is open. */
+ * IER: 10 a contour cannot be read or stored, 36 no memory (also while reading the store or a stack), 49 a contour
+ * that must be closed is open. */
 
 /** Stores the horizontal lines through the highest and the lowest point. */
 QOR_API void nog001(const void* unused, const int32_t* closed, const void* unused_too, int32_t* top_line,

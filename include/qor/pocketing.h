@@ -12,7 +12,8 @@
 
 /** Sets the contour table up for the engine; `created` is 0 when one existed. */
 QOR_API void nrhcia(int32_t* created, int32_t* ier);
-/** Ends the last run and unsets all options. IER: 228, with the work done, when that run was not cleaned up. */
+/** Ends the last run and unsets all options. IER: 228, with the work done, when that run was not cleaned up. The
+ * clean-up's own errors are dropped, but for want of memory: 36, and the options stay until a call that succeeds. */
 QOR_API void nrhsqit(int32_t* ier);
 /** Cleans up after a run if integer option 1 is 1: its stacks, and the table too if integer option 22 is 1. */
 QOR_API void nrhsemp(int32_t* ier);
