@@ -62,7 +62,7 @@ void expect_exact_result_or_word(const RoadCase& c) {
   Refusal none{0};
   const Outcome right = c.road(none);
   const int blocks = live_blocks(), stacks = live_stacks();
-  ASSERT_EQ(right.ier == c.memory_word, false) << "the road must succeed once memory suffices";
+  ASSERT_EQ(right.ier, 0) << "the road must succeed once memory suffices";
   int64_t k = 1;
   for (;; ++k) {
     Refusal refusal{k};
@@ -328,19 +328,46 @@ struct OpenStore {
   }
 };
 
-Outcome by_gngasp(Refusal& refusal) {
+/// An operation of the store, which lists its new contours on a new stack.
+template <class Operation>
+Outcome store_operation(Refusal& refusal, Operation operation) {
   const OpenStore store;
-  const int32_t closed = OpenStore::store(dumbbell(40, 20, 10), 1);
-  const int32_t cutter = OpenStore::store(polyline({{-10, 20}, {100, 22}}), 0);
+  const int32_t first = OpenStore::store(dumbbell(40, 20, 10), 1);
+  const int32_t second = OpenStore::store(polyline({{-10, 20}, {100, 22}}), 0);
+  const int32_t third = OpenStore::store(circle(12, {20, 20}), 1);
   int32_t count = 0, stack = 0;
   Outcome o;
-  refusal.during([&] { gngasp(&closed, &cutter, in(1), &count, &stack, &o.ier); });
+  refusal.during([&] { o.ier = operation(first, second, third, &count, &stack); });
   const CallerStack<int32_t> numbers = CallerStack<int32_t>::adopt(stack);
   o.integers.push_back(count);
   if (stack != 0) {
     for (const int32_t number : numbers.records()) o.add(OpenStore::stored(number));
   }
   return o;
+}
+
+Outcome by_gngasp(Refusal& refusal) {
+  return store_operation(refusal, [](int32_t closed, int32_t cutter, int32_t, int32_t* count, int32_t* stack) {
+    int32_t ier = 0;
+    gngasp(&closed, &cutter, in(1), count, stack, &ier);
+    return ier;
+  });
+}
+
+Outcome by_gngabo(Refusal& refusal) {
+  return store_operation(refusal, [](int32_t a, int32_t, int32_t b, int32_t* count, int32_t* stack) {
+    int32_t ier = 0;
+    gngabo(&a, &b, in(3), count, stack, &ier);
+    return ier;
+  });
+}
+
+Outcome by_gngaof(Refusal& refusal) {
+  return store_operation(refusal, [](int32_t a, int32_t, int32_t, int32_t* count, int32_t* stack) {
+    int32_t ier = 0;
+    gngaof(&a, in(-4.0), in(1), count, stack, &ier);
+    return ier;
+  });
 }
 
 /// A reader whose own word for want of memory is 3.
@@ -411,6 +438,8 @@ TEST(WantOfMemory, GivesTheExactResultOrItsWordAlongTheMainRoads) {
       {"pocket by ordered contours", [](Refusal& refusal) { return pocket_by(2, refusal); }},
       {"pocket by passes", [](Refusal& refusal) { return pocket_by(1, refusal); }},
       {"parallel passes", by_nutm100f},
+      {"boolean in the store", by_gngabo},
+      {"offset in the store", by_gngaof},
       {"split in the store", by_gngasp},
       {"read from the store", by_nocinf, 3},
   };
