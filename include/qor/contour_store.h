@@ -112,7 +112,7 @@ QOR_API void noxri4(const int32_t* parameter_class, const int32_t* index, int32_
 /** Reads a real. */
 QOR_API void noxrr8(const int32_t* parameter_class, const int32_t* index, double* value, int32_t* ier);
 /** Copies array 11 to 14 of class 2 into a new temporary array. It begins at integer key + (integer key + 4), and its
- * count is integer 8, 8, 10 or 9. IER: 3 no memory. */
+ * count is integer 8, 8, 10 or 9. IER: 3 no memory; `count` holds the array's count all the same. */
 QOR_API void noxrm4(const int32_t* parameter_class, const int32_t* key, int32_t* count, int32_t* origin, int64_t* index,
                     int32_t* handle, int32_t* ier);
 /** Reads a geometry slot. */

@@ -42,7 +42,9 @@ QOR_API void nrtcli(const int32_t* code, int32_t* ival, const double* rval, int3
 QOR_API void nrtclh(const int32_t* code, const int32_t* n, const int32_t* ints, const double* reals, int32_t* ier);
 /** Writes an element list; the first one fixes the row's element count. IER: 19 a later one is longer. */
 QOR_API void nrtcls(const int32_t* code, const int32_t* n, const int32_t* ints, const double* reals, int32_t* ier);
-/** Closes the row, with 0 for the optional attributes not written. Codes 5, 6, 7, 10 and 11 are mandatory. */
+/** Closes the row, with 0 for the optional attributes not written. Codes 5, 6, 7, 10 and 11 are mandatory. IER: 8 a
+ * mandatory one is missing, or the row is not linked (a number written before its plane), which is told before any
+ * default is filled. */
 QOR_API void nrtmaz(const int32_t* n, int32_t* ier);
 /** Fills an optional attribute in state 4 with one value. IER: 13 the element count is not fixed yet. */
 QOR_API void nrtcld(const int32_t* code, const int32_t* n, const int32_t* ival, const double* rval, int32_t* ier);
@@ -222,7 +224,8 @@ QOR_API void nrtafp(const int32_t* plane, const int32_t* number, const double* g
                     int32_t* icer, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* closed, int32_t* ier);
 /**
  * Fills the zeros of code 15 from their neighbours. `result`: 1 all flags are 1, 0 none is, -1 the contour was stored
- * again for each run of 1s with that run alone flagged, and a new work array holds the numbers.
+ * again for each run of 1s with that run alone flagged, and a new work array holds the numbers. The array grows to
+ * the count of flagged elements before any row is stored: IER 36 then leaves no new row.
  */
 QOR_API void nrtabsh(const int32_t* plane, const int32_t* number, int32_t* result, int32_t* count, int32_t* numbers,
                      int64_t* index, int32_t* handle, int32_t* capacity, int32_t* ier);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "contour_store/stored.hpp"
+#include "platform/allocation_faults.hpp"
 
 namespace qor::test {
 namespace {
@@ -64,6 +65,17 @@ TEST_F(Parameters, HandOutAnArrayThatLiesWithinItsClass) {
   EXPECT_THAT(trail_records(), ElementsAre("NOXRR8 1"));
   for (const auto& [key, offset, count] : {std::array{15, 12, 3}, {13, 12, 4}, {13, -13, 1}, {13, 12, -1}})
     EXPECT_THAT(read(2, key, offset, count), ElementsAre(2, 0));
+
+  // The count is known before the array is taken, and stays when it cannot be had.
+  noxwi4(in(2), in(10), in(3), &ier);
+  CallerBlock<int32_t> block;
+  int32_t count = 0;
+  fail_allocation(1);
+  noxrm4(in(2), in(13), &count, &block.origin, &block.index, &block.handle, &ier);
+  fail_allocation(0);
+  EXPECT_EQ(ier, 3);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(block.handle, 0);
 }
 
 TEST_F(Parameters, GiveThePassDistanceOfEachModeAndTool) {

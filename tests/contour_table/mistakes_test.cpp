@@ -171,6 +171,7 @@ TEST_F(Mistakes, WantOfMemoryAlongTheMainRoads) {
   store(small, 3);
   store(with_attributes(rectangle(20, 10), {1, 2, 2, 2}), 4);
   store(bottle, 5);
+  store(with_attributes(rectangle(20, 10), {1, 2, 1, 2}), 6);
   const auto boolean = [](int32_t operation, int32_t b, int32_t sense_b) {
     return [=](CallerList<int32_t>& list) {
       int32_t planes[] = {plane, 0};
@@ -184,6 +185,10 @@ TEST_F(Mistakes, WantOfMemoryAlongTheMainRoads) {
                   &list.index, &list.handle, &list.capacity);
     };
   };
+  const auto split = [](CallerList<int32_t>& list) {
+    int32_t result = 0;
+    return call(nrtabsh, plane, 6, &result, &list.count, &list.origin, &list.index, &list.handle, &list.capacity);
+  };
   const Road roads[] = {
       {"union of crossing contours", boolean(1, 2, 1), 2, 80},
       {"difference of crossing contours", boolean(3, 2, 1), 1, 64},
@@ -193,6 +198,7 @@ TEST_F(Mistakes, WantOfMemoryAlongTheMainRoads) {
       // The neck closes, and the cavity is a hole that runs as the outline does.
       {"offset with holes reversed", offset(5, -2, {}, 2), 2, 34 * 34 - 4 * (4 - pi) + 16 * 16},
       {"partial offset", offset(4, 2, {1, ITYP, 1}), 1, 160},
+      {"split by flags", split, 2, 400},
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);

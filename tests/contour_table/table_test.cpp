@@ -76,9 +76,22 @@ TEST_F(Table, ARowIsWrittenInOrderAndOnce) {
 TEST_F(Table, ANumberBeforeItsPlaneBlocksTheTable) {
   call(nrtcal, 0);
   EXPECT_EQ(call(nrtcli, NUMCON, 3, 0.0), 12);
+  EXPECT_EQ(call(nrtmaz, 0), 8);
   call(nrtcli, IPLAN_REF, plane, 0.0);
   EXPECT_THROW(finish_row({}), std::exception);
   EXPECT_EQ(call(nrtcal, 1), 8);
+}
+
+TEST_F(Table, ARowWithoutItsElementsCannotBeClosed) {
+  begin_row(4, 1);
+  call(nrtcli, IFERME, 1, 0.0);
+  EXPECT_EQ(call(nrtmaz, 4), 8);
+  const Shape shape = square(1);
+  call(nrtcls, TMAT, 4, nullptr, shape.tmat.data());
+  call(nrtcls, ICER, 4, shape.icer.data(), nullptr);
+  EXPECT_EQ(call(nrtmaz, 4), 0);
+  EXPECT_EQ(stored(1), shape);
+  EXPECT_THAT(stored(1).ityp, ElementsAre(0, 0, 0, 0));
 }
 
 TEST_F(Table, CountsAndRowsFromOutsideAreChecked) {

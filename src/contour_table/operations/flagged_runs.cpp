@@ -48,7 +48,7 @@ FlaggedRun first_flagged_run(ContourKey contour, double gap) {
   return run;
 }
 
-FlagSplit split_by_flags(ContourKey contour) {
+FlagSplit split_by_flags(ContourKey contour, const RoomForNumbers& make_room) {
   const TrailEntry trail{"NRTABSH  "};
   const int32_t type = get(contour, first_type);
   const auto stored_flags = element_attributes(contour);
@@ -60,6 +60,7 @@ FlagSplit split_by_flags(ContourKey contour) {
   if (flagged == std::ssize(flags)) return {Flagging::all};
   if (flagged == 0) return {Flagging::none};
 
+  if (make_room) make_room(static_cast<int>(flagged));
   FlagSplit split{Flagging::mixed};
   const FlaggedContour turned = begun_outside_runs(stored(contour), flags, tol(TOL_POINT));
   for (const Run run : flagged_runs(turned.flags)) {

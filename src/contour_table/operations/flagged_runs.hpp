@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "contour_table/operations/result_rows.hpp"
 #include "contour_table/table/stored_contours.hpp"
 #include "kernel/sides/growable_side_table.hpp"
 
@@ -30,7 +31,8 @@ struct FlagSplit {
 inline constexpr Attribute<int32_t> split_source = user_integer(3);
 
 /// Fills the unset flags from their neighbours. When the flags are then mixed, stores one copy of the whole contour for
-/// each flagged run, with that run alone flagged.
-FlagSplit split_by_flags(ContourKey contour);
+/// each flagged run, with that run alone flagged; `make_room` is called with the number of flagged elements before the
+/// first copy is stored.
+FlagSplit split_by_flags(ContourKey contour, const RoomForNumbers& make_room = {});
 
 }  // namespace qor::contour_table

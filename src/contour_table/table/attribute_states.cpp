@@ -20,4 +20,10 @@ void AttributeStates::open_row() {
   }
 }
 
+bool AttributeStates::any_pending_without_default() const {
+  AttributeStates others = *this;
+  for (const AttributeCode code : optional_codes) others[code] = AttributeState::written;
+  return others.any_pending();
+}
+
 }  // namespace qor::contour_table

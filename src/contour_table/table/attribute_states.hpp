@@ -46,6 +46,8 @@ class AttributeStates {
     return (((*this)[subjects] == AttributeState::written) && ...);
   }
   bool any_pending() const { return std::ranges::any_of(words_, is_pending); }
+  /// Whether something is pending that no default fills: a row in this state cannot be closed.
+  bool any_pending_without_default() const;
 
   /// Makes everything pending that a new row must be given.
   void open_row();

@@ -159,6 +159,9 @@ void ContourTable::fill_default(AttributeCode optional, int element_count, Scala
 
 void ContourTable::close_row(int element_count) {
   const TrailEntry trail{"NRTMAZ  "};
+  // A row that waits for more than defaults is refused before any default is filled: without elements the fill could
+  // not even begin.
+  require(!states_.any_pending_without_default());
   // A writer may close with the count that it opened with, which is only an upper bound.
   const int filled = current_ == 0 ? 0 : std::clamp(element_count, 0, current_row().elements.size());
   for (const AttributeCode code : optional_codes) {

@@ -42,9 +42,9 @@ void noxrm4(const int32_t* parameter_class, const int32_t* key, int32_t* count, 
   report(ier, [&] {
     const TrailEntry trail{"NOXRR8  "};
     const std::span<const int32_t> values = parameters().array(ParameterClass{*parameter_class}, *key);
+    *count = static_cast<int32_t>(values.size());
     any_failure_as(parameter_error::no_array,
                    [&] { borrow(origin, index, handle, Indexing::temporary).assign(values); });
-    *count = static_cast<int32_t>(values.size());
   });
 }
 

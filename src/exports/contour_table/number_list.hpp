@@ -30,9 +30,10 @@ struct NumberList {
   }
 
   /// Makes room for `size` numbers before they are known, as `receive` would.
-  void make_room(int32_t size) const {
+  void make_room(int32_t size) const { make_room(size, size + spare_entries); }
+  void make_room(int32_t size, int32_t room) const {
     WorkArray<int32_t> block = WorkArray<int32_t>::borrow(origin, index, handle);
-    grow(block, size, size + spare_entries);
+    grow(block, size, room);
   }
 
  private:

@@ -152,11 +152,14 @@ void nrtabsh(const int32_t* plane, const int32_t* number, int32_t* result, int32
   *result = *count = *handle = *capacity = 0;
   *index = 1;
   report(ier, [&] {
-    const FlagSplit split = split_by_flags({*plane, *number});
+    const NumberList list{count, numbers, index, handle, capacity};
+    int32_t flagged = 0;
+    const FlagSplit split = split_by_flags({*plane, *number}, [&](int room) {
+      flagged = room;
+      list.make_room(room, room);
+    });
     *result = static_cast<int32_t>(split.flagging);
-    if (split.flagging != Flagging::mixed) return;
-    const auto flagged = std::ranges::count(element_attributes({*plane, *number}), FLAG_ON);
-    NumberList{count, numbers, index, handle, capacity}.receive(split.numbers, static_cast<int32_t>(flagged));
+    if (split.flagging == Flagging::mixed) list.receive(split.numbers, flagged);
   });
 }
 
