@@ -1,6 +1,7 @@
 #include "contour_store/stored.hpp"
 #include "support/boolean_sweep.hpp"
 #include "support/offset_sweep.hpp"
+#include "support/open_profiles.hpp"
 
 namespace qor::test {
 namespace {
@@ -86,6 +87,35 @@ TEST_F(StoredOffset, Sweep) {
     return shapes_unless_failed(offset(store_closed(c.source), c.distance));
   };
   EXPECT_THAT(faults_in_offset_sweep(300, Holes::kept, routine), IsEmpty());
+}
+
+/// Chords may cut a corner by the store's tolerance, and no more.
+double least_depth(int32_t mode) { return mode == 1 ? 0.01 : store_state().tolerance + 0.01; }
+
+TEST_F(StoredOffset, KeepsEveryValidStretchOfAnOpenContour) {
+  for (const OpenProfileCase& c : known_open_profiles()) {
+    const int32_t number = store_open(c.profile);
+    for (const double distance : c.distances) {
+      for (const int32_t mode : {1, 2}) {
+        const Outcome result = offset(number, distance, mode);
+        EXPECT_EQ(result.ier, 0) << c.name << " at " << distance << " in mode " << mode;
+        EXPECT_EQ(fault_of_open_offset({c.profile, distance}, result.shapes(), least_depth(mode)), "")
+            << c.name << " at " << distance << " in mode " << mode;
+      }
+    }
+  }
+}
+
+TEST_F(StoredOffset, IsRightOnRandomOpenContours) {
+  constexpr int count = 1000;
+  for (const int32_t mode : {1, 2}) {
+    const SweepTally tally = open_offset_sweep(
+        count, 16,
+        [&](const OpenOffsetCase& c) { return shapes_unless_failed(offset(store_open(c.profile), c.distance, mode)); },
+        least_depth(mode));
+    EXPECT_THAT(tally.faults, IsEmpty()) << "mode " << mode;
+    EXPECT_GE(tally.right, 0.995 * count) << "mode " << mode;
+  }
 }
 
 TEST_F(StoredBoolean, GivesCounterClockwiseContoursForEveryWayOfLying) {

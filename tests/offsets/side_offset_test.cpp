@@ -4,6 +4,7 @@
 
 #include "offsets/offset_calls.hpp"
 #include "support/offset_sweep.hpp"
+#include "support/open_profiles.hpp"
 #include "support/support.hpp"
 
 namespace qor::test {
@@ -267,6 +268,47 @@ TEST(ProfileOffset, CutsTheClosedLoopsOutOfAnOpenProfile) {
   const Offset result = by_ncgaof(open, -10);
   EXPECT_THAT(result.pieces, UnorderedElementsAre(IsClosed(), testing::Not(IsClosed())));
   for (const Shape& piece : result.pieces) EXPECT_THAT(piece, KeepsDistanceFrom(open, 10));
+}
+
+TEST(ProfileOffset, KeepsEveryValidStretchOfAnOpenProfileAndNeverGouges) {
+  // Ends that come close to the profile, pieces whose middle does, and chords beside them.
+  for (const OpenProfileCase& c : known_open_profiles()) {
+    for (const double distance : c.distances) {
+      for (const OpenOffsetCase& offset : {OpenOffsetCase{c.profile, distance}, {reversed(c.profile), -distance}}) {
+        for (const int32_t mode : {1, 2}) {
+          const Offset result = by_ncgaof(offset.profile, offset.distance, mode);
+          EXPECT_EQ(result.ier, 0) << c.name << " at " << offset.distance << " in mode " << mode;
+          EXPECT_EQ(fault_of_open_offset(offset, result.pieces), "")
+              << c.name << " at " << offset.distance << " in mode " << mode;
+        }
+      }
+    }
+  }
+}
+
+TEST(ProfileOffset, IsRightOnRandomOpenProfiles) {
+  constexpr int count = 2000;
+  for (const int32_t mode : {1, 2}) {
+    const SweepTally tally = open_offset_sweep(count, 15, [&](const OpenOffsetCase& c) {
+      const Offset result = by_ncgaof(c.profile, c.distance, mode);
+      return result.ier == 0 ? std::optional{result.pieces} : std::nullopt;
+    });
+    EXPECT_THAT(tally.faults, IsEmpty()) << "mode " << mode;
+    EXPECT_GE(tally.right, 0.995 * count) << "mode " << mode;
+  }
+}
+
+TEST(OpenOffsetJudge, NoticesEachKindOfFault) {
+  const OpenOffsetCase offset{step(), 10};
+  Shape shortened = left_of_step();
+  --shortened.n;
+  const auto fault = [&](const std::vector<Shape>& pieces) { return fault_of_open_offset(offset, pieces); };
+  EXPECT_EQ(fault({left_of_step()}), "");
+  EXPECT_THAT(fault({}), testing::HasSubstr("missing"));
+  EXPECT_THAT(fault({shortened}), testing::HasSubstr("missing"));
+  EXPECT_THAT(fault({polyline({{0, 9.9}, {40, 9.9}})}), testing::HasSubstr("gouge"));
+  EXPECT_THAT(fault({translated(left_of_step(), {0, 0.03})}), testing::HasSubstr("distance"));
+  EXPECT_THAT(fault({left_of_step(), left_of_step()}), testing::HasSubstr("repeated"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "support/measures.hpp"
@@ -45,6 +46,46 @@ std::vector<Point> candidate_points(const OffsetCase& offset) {
 bool runs_along(const Shape& piece, const Shape& other) {
   return std::ranges::all_of(piece.elements(),
                              [&](const Curve& curve) { return distance(point_on(curve, 0.5), other) < widest_gap; });
+}
+
+/// Points of the one-sided offset of each element, and of the circles about the corners that turn away from the
+/// side of the distance, at most `step` apart along each. The true offset is those of them that no other part of the
+/// profile comes closer to.
+std::vector<Point> open_candidate_points(const OpenOffsetCase& offset, double step) {
+  std::vector<Point> points;
+  const std::vector<Curve> curves = offset.profile.elements();
+  for (size_t i = 0; i < curves.size(); ++i) {
+    const Curve& curve = curves[i];
+    const double longest = length(curve) + (curve.is_arc() ? std::abs(offset.distance * curve.sweep()) : 0);
+    const int steps = static_cast<int>(std::ceil(longest / step));
+    for (int k = 0; k <= steps; ++k) {
+      const double t = static_cast<double>(k) / steps;
+      const Point tangent = tangent_on(curve, t);
+      points.push_back(point_on(curve, t) + offset.distance * Point{-tangent.y, tangent.x});
+    }
+    if (i + 1 == curves.size()) continue;
+    const double turn = turn_between(curve, curves[i + 1]);
+    if (offset.distance > 0 ? turn < -1e-9 : turn > 1e-9) {
+      for (const Point point : samples(arc(end_of(curve), std::abs(offset.distance), 0, 2 * pi), step))
+        points.push_back(point);
+    }
+  }
+  return points;
+}
+
+bool is_on_true_offset(Point point, const OpenOffsetCase& offset) {
+  return distance(point, offset.profile) >= std::abs(offset.distance) - 1e-9;
+}
+
+/// Whether the true offset about `point` is a speck: shorter than the least length of a piece, TOL_COARSE, and
+/// apart from the rest. A stretch longer than about 1.5 TOL_COARSE has points between 1 and 3 TOL_COARSE from it.
+bool is_in_speck(Point point, const OpenOffsetCase& offset) {
+  constexpr double least_length = 0.1;
+  for (const Point other : open_candidate_points(offset, least_length / 20)) {
+    const double apart = distance(point, other);
+    if (apart >= least_length && apart <= 3 * least_length && is_on_true_offset(other, offset)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -91,6 +132,60 @@ std::vector<std::string> faults_in_offset_sweep(int count, Holes holes, const Of
     if (!fault.empty()) faults.push_back("case " + std::to_string(number) + ": " + fault);
   }
   return faults;
+}
+
+OpenOffsetCase random_open_offset_case(Random& random) {
+  const double size = random.real(0.5, 20);
+  const double distance = random.chance(0.5) ? size : -size;
+  return {random_open_profile(random, size), distance};
+}
+
+std::string fault_of_open_offset(const OpenOffsetCase& offset, const std::vector<Shape>& pieces, double least_depth) {
+  const double expected = std::abs(offset.distance);
+  for (const Shape& piece : pieces) {
+    if (piece.n < 1) return "an empty piece";
+    if (!(largest_inner_gap(piece) <= widest_gap)) return fault_at("a gap in the piece that starts", start_of(piece));
+    for (const Point point : samples(piece, sampling_step / 4)) {
+      const double off = distance(point, offset.profile);
+      if (!(off >= expected - least_depth)) return fault_at("a gouge", point);
+      if (!(off <= expected + distance_tolerance)) return fault_at("a wrong distance", point);
+    }
+    for (const Shape& other : pieces) {
+      if (&other != &piece && runs_along(piece, other)) return fault_at("a repeated piece", start_of(piece));
+    }
+  }
+  const OpenOffsetCase deeper{offset.profile, offset.distance + std::copysign(hair, offset.distance)};
+  constexpr double step = sampling_step / 4;
+  std::optional<Point> first_missing;
+  int missing = 0;
+  for (const Point point : open_candidate_points(deeper, step)) {
+    if (!is_on_true_offset(point, deeper)) continue;
+    if ((pieces.empty() || distance(point, pieces) > distance_tolerance) && !is_in_speck(point, deeper)) {
+      if (!first_missing) first_missing = point;
+      ++missing;
+    }
+  }
+  if (!first_missing) return {};
+  std::ostringstream text;
+  text << "a missing part, some " << missing * step << " long all told, at " << *first_missing;
+  return text.str();
+}
+
+SweepTally open_offset_sweep(int count, uint64_t seed, const OpenOffsetRoutine& routine, double least_depth) {
+  Random random{seed};
+  SweepTally tally;
+  for (int number = 1; number <= count; ++number) {
+    const OpenOffsetCase offset = random_open_offset_case(random);
+    const auto pieces = routine(offset);
+    if (!pieces) {
+      ++tally.error_words;
+    } else if (const std::string fault = fault_of_open_offset(offset, *pieces, least_depth); fault.empty()) {
+      ++tally.right;
+    } else {
+      tally.faults.push_back("case " + std::to_string(number) + ": " + fault);
+    }
+  }
+  return tally;
 }
 
 }  // namespace qor::test

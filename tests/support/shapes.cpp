@@ -10,8 +10,7 @@ namespace {
 Point polar(double radius, double angle) { return {radius * std::cos(angle), radius * std::sin(angle)}; }
 
 /// Whether two elements keep clear of each other. Neighbours are only expected to part as they leave their corner.
-bool keep_clear(const Curve& a, const Curve& b, bool neighbours, Point corner) {
-  constexpr double clearance = 0.5;
+bool keep_clear(const Curve& a, const Curve& b, bool neighbours, Point corner, double clearance = 0.5) {
   for (const Point point : samples(a, clearance))
     if (distance(point, b) < (neighbours ? std::fmin(clearance, 0.1 * distance(point, corner)) - 1e-9 : clearance))
       return false;
@@ -29,6 +28,30 @@ bool is_simple_with_sharp_corners(const Shape& contour) {
         return false;
   }
   return signed_area(contour) > 0;
+}
+
+/// Whether no element of an open side comes within `clearance` of another, but where neighbours meet.
+bool is_simple_open(const Shape& side, double clearance) {
+  const std::vector<Curve> curves = side.elements();
+  for (int i = 0; i < side.n; ++i) {
+    for (int j = i + 1; j < side.n; ++j)
+      if (!keep_clear(curves[i], curves[j], j == i + 1, end_of(curves[i]), clearance)) return false;
+  }
+  return true;
+}
+
+/// Rounds the corner between two segments, which it shortens, by an arc of `radius` if both have room for it.
+bool fillet(Curve& before, Curve& after, double radius) {
+  const Point corner = end_of(before);
+  const double turn = turn_between(before, after);
+  const double cut = radius * std::tan(std::abs(turn) / 2);
+  if (std::abs(turn) < degrees(5) || std::abs(turn) > degrees(170) || cut > 0.45 * length(before) ||
+      cut > 0.45 * length(after))
+    return false;
+  const Point in = tangent_on(before, 1), out = tangent_on(after, 0);
+  before = segment(start_of(before), corner - cut * in);
+  after = segment(corner + cut * out, end_of(after));
+  return true;
 }
 
 }  // namespace
@@ -158,6 +181,44 @@ Shape random_contour(Random& random, int elements, double share_of_arcs) {
       vertices.push_back({vertex.x, vertex.y, random.chance(0.5) ? bulge : -bulge});
     }
     if (Shape contour = bulge_polygon(vertices); is_simple_with_sharp_corners(contour)) return contour;
+  }
+}
+
+Shape random_open_profile(Random& random, double fillet_radius) {
+  while (true) {
+    const int legs = random.integer(1, 7);
+    const bool nearly_closed = legs >= 3 && random.chance(0.2);
+    const bool filleted = random.chance(0.5);
+    std::vector<Point> vertices{{0, 0}};
+    double heading = random.real(0, 2 * pi);
+    for (int leg = 0; leg < legs; ++leg) {
+      if (leg > 0) {
+        const double turn =
+            random.chance(0.15) ? random.real(degrees(160), degrees(178)) : random.real(0, degrees(150));
+        heading += random.chance(0.5) ? turn : -turn;
+      }
+      vertices.push_back(vertices.back() + random.real(8, 60) * polar(1, heading));
+    }
+    if (nearly_closed) vertices.back() = vertices.front() + polar(random.real(0.2, 3), random.real(0, 2 * pi));
+
+    std::vector<Curve> curves;
+    for (size_t i = 1; i < vertices.size(); ++i) {
+      const double sweep = random.chance(0.3) ? random.real(degrees(15), degrees(200)) : 0;
+      curves.push_back(arc_between(vertices[i - 1], vertices[i], random.chance(0.5) ? sweep : -sweep));
+    }
+    Shape profile;
+    for (size_t i = 0; i < curves.size(); ++i) {
+      const bool between_segments = i + 1 < curves.size() && !curves[i].is_arc() && !curves[i + 1].is_arc();
+      const double radius = random.chance(0.3) ? fillet_radius : random.real(0.5, 15);
+      Curve& next = i + 1 < curves.size() ? curves[i + 1] : curves[i];
+      if (filleted && between_segments && fillet(curves[i], next, radius)) {
+        profile.add(curves[i]);
+        profile.add(arc_between(end_of(curves[i]), start_of(next), turn_between(curves[i], next)));
+      } else {
+        profile.add(curves[i]);
+      }
+    }
+    if (is_simple_open(profile, 0.2)) return profile;
   }
 }
 

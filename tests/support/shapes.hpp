@@ -61,5 +61,9 @@ class Random {
 /// A simple contour about the origin, some 100 across, of 4 to 14 segments and arcs that meet at sharp corners.
 Shape random_contour(Random& random);
 Shape random_contour(Random& random, int elements, double share_of_arcs = 0.5);
+/// An open side from the origin of 1 to 7 legs, some 8 to 60 long, which may be arcs, turn sharply or double back,
+/// or end close to the start. Half of them have their corners between segments rounded, some by `fillet_radius`.
+/// No element comes within 0.2 of another but where neighbours meet.
+Shape random_open_profile(Random& random, double fillet_radius);
 
 }  // namespace qor::test

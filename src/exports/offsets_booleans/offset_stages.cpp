@@ -134,7 +134,10 @@ void cntro1(int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, int32_t* m, 
   report(ier, [&] {
     if (*n < 0) fail(Error::bad_value);
     BorrowedSide contour{n, tmat, icer, ityp};
-    cut_into_buffer(cut_at_crossings_in_order, contour, m, tmat_loops, icer_loops, ityp_loops, buffer);
+    const auto in_order = [](SideTable& side, GrowableSideTable& loops, const SourceClearance* clearance) {
+      cut_at_crossings_in_order(side, loops, clearance);
+    };
+    cut_into_buffer(in_order, contour, m, tmat_loops, icer_loops, ityp_loops, buffer);
   });
 }
 

@@ -5,6 +5,7 @@
 #include "offsets_booleans/offset/end_trimming.hpp"
 #include "offsets_booleans/offset/gap_filling.hpp"
 #include "offsets_booleans/offset/loop_removal.hpp"
+#include "offsets_booleans/offset/outline.hpp"
 #include "offsets_booleans/offset/raw_offset.hpp"
 #include "qor/offsets_booleans.h"
 
@@ -103,7 +104,7 @@ void noctrv(const double* distance, const int32_t*, const int32_t* n_source, con
   report(ier, [&] {
     const SourceClearance clearance{{*n_source, tmat_source, icer_source}, *distance};
     BorrowedSide raw{n, tmat, icer, ityp};
-    return store_outcome(EndTrimmer{clearance, tol(TOL_POINT)}.trim_ends(raw), cut);
+    return store_outcome(EndTrimmer{clearance, tol(TOL_POINT), *distance}.trim_ends(raw), cut);
   });
 }
 
@@ -113,7 +114,8 @@ void noctr1(const int32_t* end, const double* distance, const double* tolerance,
   report(ier, [&] {
     const SourceClearance clearance{{*n_source, tmat_source, icer_source}, *distance};
     BorrowedSide raw{n, tmat, icer, ityp};
-    return store_outcome(EndTrimmer{clearance, *tolerance}.trim_end(raw, end_named(end)), cut);
+    const double face = face_of(clearance.source(), raw);
+    return store_outcome(EndTrimmer{clearance, *tolerance, face}.trim_end(raw, end_named(end)), cut);
   });
 }
 

@@ -31,11 +31,13 @@ void delete_contour(ContourSet& contours, int k) {
   contours.erase(k);
 }
 
-bool is_splinter(SideView piece, ContourSetView pieces, double reach) {
+bool is_splinter(SideView piece, ContourSetView pieces, double reach, bool open) {
   constexpr int most_elements = 3;
   if (piece.empty()) return true;
+  const auto is_on = [&](Point p, SideView other) { return project_on_side(p, other).distance <= reach; };
   return piece.size() <= most_elements && std::ranges::any_of(pieces.contours(), [&](SideView other) {
-           return other.size() > piece.size() && project_on_side(start_point(piece), other).distance <= reach;
+           return other.size() > piece.size() && is_on(start_point(piece), other) &&
+                  (!open || is_on(end_point(piece), other));
          });
 }
 

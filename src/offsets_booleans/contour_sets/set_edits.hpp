@@ -21,8 +21,10 @@ void delete_contours_if(ContourSet& contours, Predicate unwanted) {
   }
 }
 
-/// Whether a piece of an offset has very few elements and starts within `reach` of one of `pieces` that has more.
-bool is_splinter(SideView piece, ContourSetView pieces, double reach);
+/// Whether a piece of an offset has very few elements and starts within `reach` of one of `pieces` that has more. An
+/// `open` piece must also end there: the offset of an open side may go on in a piece that sets off from the end of
+/// another.
+bool is_splinter(SideView piece, ContourSetView pieces, double reach, bool open = false);
 
 /// Deletes the first contour that repeats `given`, and gives its number, or 0. Fails as `delete_contour` does.
 int delete_repetition(ContourSet& contours, SideView given);

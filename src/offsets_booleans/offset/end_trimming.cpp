@@ -1,6 +1,10 @@
 #include "offsets_booleans/offset/end_trimming.hpp"
 
+#include <ranges>
 #include <vector>
+
+#include "offsets_booleans/offset/outline.hpp"
+#include "offsets_booleans/offset/stretches.hpp"
 
 namespace qor::offsets_booleans {
 namespace {
@@ -41,8 +45,7 @@ EndTrimmer::Outcome EndTrimmer::trim_end(SideTable& raw, End end) const {
   if (raw.empty()) return Outcome::nothing_valid;
   Outcome outcome = Outcome::untouched;
   if (!is_valid(tip_of(raw, end))) {
-    auto cut = cut_on_circle(raw, end, end);
-    if (!cut) cut = cut_on_circle(raw, end, other_end(end));
+    const auto cut = cut_on_outline(raw, end);
     // A valid crossing is left to the loop cutting. A cut beyond it would take valid pieces with it.
     const auto crossing = cut_on_crossing(raw, end);
     if (crossing && (!cut || is_nearer_to(end, *crossing, *cut))) return Outcome::untouched;
@@ -94,6 +97,26 @@ std::optional<ElementCut> EndTrimmer::cut_on_crossing(SideView raw, End from) co
       for (const IntersectionPoint& at : intersect(raw[i], raw[j])) {
         if (!ends_near(raw[i], at.point, slack_).any() && is_valid(at.point)) return ElementCut{i, on_first(at)};
       }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ElementCut> EndTrimmer::cut_on_outline(SideView raw, End from) const {
+  if (clearance_.source().empty()) return std::nullopt;
+  Contour knives = rest_of_outline(clearance_.source(), face_ * clearance_.distance());
+  knives.append(raw);
+  const StretchCutter cutter{knives};
+  for (int steps = 0; steps < raw.size(); ++steps) {
+    const int i = element_in_from(raw, from, steps);
+    if (is_collapsed(raw[i])) continue;
+    std::vector<Element> stretches = cutter.stretches_of(raw[i]);
+    if (from == End::end) std::ranges::reverse(stretches);
+    for (const Element& stretch : stretches) {
+      if (!is_valid(point_at(stretch, 0.5))) continue;
+      const Point at = point_at(stretch, from);
+      if (!stretch.is_arc()) return ElementCut{i, {at, 0}};
+      return ElementCut{i, {at, from == End::start ? stretch.arc().start_angle : stretch.arc().end_angle}};
     }
   }
   return std::nullopt;

@@ -181,7 +181,8 @@ class NearestCrossingPass : CuttingPass {
 
 class OrderedCrossingPass : CuttingPass {
  public:
-  using CuttingPass::CuttingPass;
+  OrderedCrossingPass(SideTable& contour, GrowableSideTable& loops, const SourceClearance* clearance, bool open)
+      : CuttingPass{contour, loops, clearance}, open_{open} {}
 
   void run() {
     if (walk_.has_next()) walk_.advance();
@@ -230,7 +231,8 @@ class OrderedCrossingPass : CuttingPass {
       if (!is_start_of_piece(at.point)) return Crossing{j, at, meeting.kind == IntersectionKind::two_points};
       if (j == walk_.last()) continue;
       close_piece({j, at});
-      if (overshoot_ && !sets_off_validly(*overshoot_)) overshoot_.reset();
+      // What follows in an open offset is the rest of it, which may come clear of the source later.
+      if (overshoot_ && !open_ && !sets_off_validly(*overshoot_)) overshoot_.reset();
     }
     return std::nullopt;
   }
@@ -238,6 +240,8 @@ class OrderedCrossingPass : CuttingPass {
   bool sets_off_validly(const Element& element) const {
     return is_known_valid(point_at(element, std::min(0.5, tol(TOL_COARSE) / length(element))));
   }
+
+  bool open_;
 };
 
 }  // namespace
@@ -246,8 +250,9 @@ void cut_at_nearest_crossings(SideTable& contour, GrowableSideTable& loops, cons
   NearestCrossingPass{contour, loops, clearance}.run();
 }
 
-void cut_at_crossings_in_order(SideTable& contour, GrowableSideTable& loops, const SourceClearance* clearance) {
-  OrderedCrossingPass{contour, loops, clearance}.run();
+void cut_at_crossings_in_order(SideTable& contour, GrowableSideTable& loops, const SourceClearance* clearance,
+                               bool open) {
+  OrderedCrossingPass{contour, loops, clearance, open}.run();
 }
 
 void drop_dangling_elements(SideTable& contour) {

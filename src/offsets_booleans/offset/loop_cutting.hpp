@@ -17,7 +17,10 @@ namespace qor::offsets_booleans {
 void cut_at_nearest_crossings(SideTable& contour, GrowableSideTable& loops, const SourceClearance* clearance);
 
 /// The pass of the side engine: each element is cut by the later ones in their order. Collapsed arcs are dropped.
-void cut_at_crossings_in_order(SideTable& contour, GrowableSideTable& loops, const SourceClearance* clearance);
+/// Over an `open` offset it keeps the overshoot of the start whether it sets off validly or not: it is the rest of
+/// the offset.
+void cut_at_crossings_in_order(SideTable& contour, GrowableSideTable& loops, const SourceClearance* clearance,
+                               bool open = false);
 
 /// Deletes the collapsed arcs and then, down to two elements, those that meet the others in fewer than two points.
 /// A single element is deleted too.

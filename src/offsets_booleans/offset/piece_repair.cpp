@@ -1,6 +1,7 @@
 #include "offsets_booleans/offset/piece_repair.hpp"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <span>
@@ -10,9 +11,8 @@
 #include "kernel/contours/proximity.hpp"
 #include "kernel/loop_bridge.hpp"
 #include "kernel/sides/w_parameter.hpp"
-#include "offsets_booleans/offset/corner_joining.hpp"
 #include "offsets_booleans/offset/cut_point.hpp"
-#include "offsets_booleans/offset/element_offset.hpp"
+#include "offsets_booleans/offset/outline.hpp"
 #include "offsets_booleans/offset/stretches.hpp"
 
 namespace qor::offsets_booleans {
@@ -131,29 +131,95 @@ LooseStretches missing_stretches(std::span<const Stretch> stretches, SideView ra
   return missing;
 }
 
-/// What the offset of an open side lacks to go all round it: the offset of its back, and a circle about each end.
-Contour rest_of_outline(SideView source, double distance) {
-  Contour outline;
-  for (const Element& element : source) {
-    const ElementOffset back = offset_element(element.by_bit_rule(), -distance);
-    if (back.exists()) outline.push_back(back.element);
-  }
-  join_corners(outline, {.distance = -distance, .closed = false});
-  for (const Point end : {start_point(source), end_point(source)})
-    outline.push_back(Arc{end, std::abs(distance), 0, two_pi});
-  return outline;
+/// Whether a stretch of an open offset comes too close to the source. Nothing crosses it, so it is too close all along
+/// or nowhere; but where it leaves the source at a slant the depth grows towards one end, which then tells best. Only
+/// a joining segment is a chord of a corner, which may cut it by the tolerance.
+bool is_gouging(const Stretch& stretch, const SourceClearance& clearance, double chord_tolerance) {
+  const double allowance = stretch.element.code == ICER_JOIN_SEGMENT ? chord_tolerance : 0;
+  return std::ranges::any_of(std::array{stretch.start, stretch.middle, end_point(stretch.element)},
+                             [&](Point p) { return clearance.is_gouged_at(p, allowance); });
 }
 
 void append_sound_parts(SideView piece, const StretchCutter& cutter, const SourceClearance& clearance,
-                        GrowableContourSet& parts) {
+                        double chord_tolerance, GrowableContourSet& parts) {
   const std::vector<Stretch> stretches = stretches_of(piece, cutter);
-  const auto gouges = [&](const Stretch& stretch) { return clearance.is_gouged_at(stretch.middle); };
+  const auto gouges = [&](const Stretch& stretch) { return is_gouging(stretch, clearance, chord_tolerance); };
   if (std::ranges::none_of(stretches, gouges)) return parts.push_back(piece);
   for (auto rest = stretches.begin(); rest != stretches.end();) {
     const auto first = std::find_if_not(rest, stretches.end(), gouges);
     rest = std::find_if(first, stretches.end(), gouges);
     if (const Contour part = contour_of({first, rest}); length(part) > tol(TOL_COARSE)) parts.push_back(part);
   }
+}
+
+/// Chains of stretches from end to start: first those that set off where no other ends, then the loops.
+std::vector<Contour> chains_of(std::vector<Stretch> stretches) {
+  const auto follows = [](const Stretch& after, const Stretch& before) {
+    return distance(after.start, end_point(before.element)) < widest_joint();
+  };
+  std::vector<bool> taken(stretches.size());
+  std::vector<Contour> chains;
+  const auto follow_from = [&](size_t first) {
+    std::vector<Stretch> chain{stretches[first]};
+    taken[first] = true;
+    for (bool more = true; more;) {
+      more = false;
+      for (size_t j = 0; j < stretches.size() && !more; ++j) {
+        if (taken[j] || !follows(stretches[j], chain.back())) continue;
+        chain.push_back(stretches[j]);
+        taken[j] = more = true;
+      }
+    }
+    chains.push_back(contour_of(chain));
+  };
+  for (size_t i = 0; i < stretches.size(); ++i) {
+    const auto is_before = [&](const Stretch& other) {
+      return &other != &stretches[i] && follows(stretches[i], other);
+    };
+    if (!taken[i] && std::ranges::none_of(stretches, is_before)) follow_from(i);
+  }
+  for (size_t i = 0; i < stretches.size(); ++i) {
+    if (!taken[i]) follow_from(i);
+  }
+  return chains;
+}
+
+/// Appends what is valid of `raw` and lies on none of the pieces: a pass of the cutting that took a wrong turn where
+/// several elements cross near one point can lose it.
+void append_lost_stretches(SideView raw, const StretchCutter& cutter, const SourceClearance& clearance,
+                           double chord_tolerance, GrowableContourSet& pieces) {
+  const SourceClearance kept{pieces.elements(), tol(TOL_POINT)};
+  std::vector<Stretch> lost;
+  for (const Stretch& stretch : stretches_of(raw, cutter)) {
+    if (length(stretch.element) > widest_joint() && !is_gouging(stretch, clearance, chord_tolerance) &&
+        clearance.admits(stretch.middle, raw) && !kept.is_within(stretch.middle, tol(TOL_POINT)))
+      lost.push_back(stretch);
+  }
+  for (const Contour& chain : chains_of(std::move(lost))) {
+    if (length(chain) > tol(TOL_COARSE)) pieces.push_back(chain);
+  }
+}
+
+/// Pieces of an open offset that go on from one another's end become one.
+void join_pieces_that_go_on(GrowableContourSet& pieces) {
+  std::vector<Contour> paths;
+  for (const SideView piece : pieces.contours()) paths.emplace_back(piece);
+  const auto goes_on = [](SideView after, SideView before) {
+    return &after != &before && distance(start_point(after), end_point(before)) < widest_joint();
+  };
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < paths.size() && !joined; ++i) {
+      for (size_t j = 0; j < paths.size() && !joined; ++j) {
+        if (i == j || paths[i].empty() || paths[j].empty() || !goes_on(paths[j], paths[i])) continue;
+        paths[i].append(paths[j]);
+        paths.erase(paths.begin() + static_cast<std::ptrdiff_t>(j));
+        joined = true;
+      }
+    }
+  }
+  pieces = GrowableContourSet{};
+  for (const Contour& path : paths) pieces.push_back(path);
 }
 
 }  // namespace
@@ -179,15 +245,18 @@ bool repair_pieces(SideView raw, const SourceClearance& clearance, const std::fu
   });
 }
 
-void trim_gouges(SideView raw, double distance, const SourceClearance& clearance, GrowableContourSet& pieces) {
-  if (pieces.empty() || clearance.source().empty()) return;
-  Contour knives = rest_of_outline(clearance.source(), distance);
+void trim_gouges(SideView raw, const OffsetRule& rule, const SourceClearance& clearance, GrowableContourSet& pieces) {
+  if (clearance.source().empty()) return;
+  Contour knives = rest_of_outline(clearance.source(), rule.distance);
   knives.append(raw);
   const StretchCutter cutter{knives};
 
   GrowableContourSet trimmed;
-  for (const SideView piece : pieces.contours()) append_sound_parts(piece, cutter, clearance, trimmed);
+  for (const SideView piece : pieces.contours())
+    append_sound_parts(piece, cutter, clearance, rule.chord_tolerance, trimmed);
   pieces = std::move(trimmed);
+  append_lost_stretches(raw, cutter, clearance, rule.chord_tolerance, pieces);
+  join_pieces_that_go_on(pieces);
 }
 
 }  // namespace qor::offsets_booleans

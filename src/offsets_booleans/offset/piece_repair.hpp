@@ -20,7 +20,9 @@ bool is_wrong_turn(SideView rejected, bool nothing_kept, const SourceClearance& 
                                  const std::function<bool(SideView)>& is_acceptable, GrowableContourSet& pieces);
 
 /// For an open offset: cuts out of its pieces what gouges the source. Nothing in `raw` goes round the ends of the
-/// source or along its back, so a piece that is valid where it was tested may be too close elsewhere.
-void trim_gouges(SideView raw, double distance, const SourceClearance& clearance, GrowableContourSet& pieces);
+/// source or along its back, so a piece that is valid where it was tested, or whose end the trimming left to the
+/// loop cutting, may be too close elsewhere. Where corners are joined by chords, a joining segment may come closer by
+/// the chord tolerance.
+void trim_gouges(SideView raw, const OffsetRule& rule, const SourceClearance& clearance, GrowableContourSet& pieces);
 
 }  // namespace qor::offsets_booleans

@@ -39,9 +39,11 @@ bool is_valid_piece(SideView piece, SideView raw, const SourceClearance& clearan
   return point && clearance.admits(*point, raw);
 }
 
-PieceVerdict judge_piece(SideView piece, SideView raw, const SourceClearance& clearance, bool closed) {
+namespace {
+
+/// The verdict on everything but the distance of the test point, which it gives when the verdict is to keep.
+PieceVerdict judge_form(SideView piece, SideView raw, bool closed, std::optional<Point>& point) {
   if (doubles_back(piece) || is_sliver(piece)) return PieceVerdict::reject;
-  std::optional<Point> point;
   if (raw.size() == 1 && piece.size() == 1) {
     if (length(piece[1]) >= tol(TOL_POINT)) point = point_at(piece[1], 0.5);
   } else if (is_joined(piece, closed, widest_joint())) {
@@ -49,8 +51,21 @@ PieceVerdict judge_piece(SideView piece, SideView raw, const SourceClearance& cl
   } else {
     return PieceVerdict::reject;
   }
-  if (!point) return PieceVerdict::too_short;
+  return point ? PieceVerdict::keep : PieceVerdict::too_short;
+}
+
+}  // namespace
+
+PieceVerdict judge_piece(SideView piece, SideView raw, const SourceClearance& clearance, bool closed) {
+  std::optional<Point> point;
+  const PieceVerdict form = judge_form(piece, raw, closed, point);
+  if (form != PieceVerdict::keep) return form;
   return clearance.admits(*point, raw) ? PieceVerdict::keep : PieceVerdict::reject;
+}
+
+bool is_rejected_for_distance_only(SideView piece, SideView raw, const SourceClearance& clearance, bool closed) {
+  std::optional<Point> point;
+  return judge_form(piece, raw, closed, point) == PieceVerdict::keep && !clearance.admits(*point, raw);
 }
 
 }  // namespace qor::offsets_booleans

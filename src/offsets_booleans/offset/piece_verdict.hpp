@@ -13,4 +13,8 @@ bool is_valid_piece(SideView piece, SideView raw, const SourceClearance& clearan
 /// The test of the side engine.
 PieceVerdict judge_piece(SideView piece, SideView raw, const SourceClearance& clearance, bool closed);
 
+/// Whether the side engine rejects `piece` for the distance of its test point alone. A piece of an open offset may
+/// still be valid elsewhere: the end of an open source can come close to the middle of a piece, which no loop cuts.
+bool is_rejected_for_distance_only(SideView piece, SideView raw, const SourceClearance& clearance, bool closed);
+
 }  // namespace qor::offsets_booleans

@@ -74,7 +74,7 @@ GrowableContourSet offset_profile(SideView profile, CornerFlag corners, double d
   const OffsetRule rule{distance, corners, tolerance, is_closed(profile, tol(TOL_POINT_SQ))};
   GrowableContourSet pieces;
   if (!offset_into_pieces(profile, rule, pieces)) error_trail().record(cutting_error::nothing_valid, name);
-  delete_contours_if(pieces, [&](SideView piece) { return is_splinter(piece, pieces, tolerance); });
+  delete_contours_if(pieces, [&](SideView piece) { return is_splinter(piece, pieces, tolerance, !rule.closed); });
   return pieces;
 }
 

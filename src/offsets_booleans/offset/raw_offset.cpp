@@ -21,11 +21,6 @@ bool nothing_valid() {
   return false;
 }
 
-/// An end that the trimming left to the loop cutting can come out of it on a piece that is valid elsewhere.
-bool has_valid_ends(SideView piece, const SourceClearance& clearance) {
-  return clearance.admits(start_point(piece), {}) && clearance.admits(end_point(piece), {});
-}
-
 /// Cuts piece after piece off the front of `piece`, and gives the verdict on the last.
 PieceVerdict keep_valid_pieces(Contour piece, SideView raw, const SourceClearance& clearance, bool closed,
                                GrowableContourSet& pieces) {
@@ -33,19 +28,23 @@ PieceVerdict keep_valid_pieces(Contour piece, SideView raw, const SourceClearanc
   bool doubtful = false;
   PassWatch watch{piece.size()};
   for (Contour loops; !piece.empty(); std::swap(piece, loops)) {
-    cut_at_crossings_in_order(piece, loops, &clearance);
+    cut_at_crossings_in_order(piece, loops, &clearance, !closed);
     const PassWatch::Finding pass = watch.after_pass(piece, loops);
     if (pass.hopeless) fail(Error::no_solution);
     if (pass.same_piece || pass.same_loops) move_start(loops, 1);
 
     verdict = judge_piece(piece, raw, clearance, closed);
-    if (verdict == PieceVerdict::keep && !closed && !has_valid_ends(piece, clearance)) verdict = PieceVerdict::reject;
-    if (verdict == PieceVerdict::keep) {
+    // What is valid of a piece of an open offset is cut out of it by the trimming of gouges, which follows.
+    if (verdict == PieceVerdict::keep || (!closed && is_rejected_for_distance_only(piece, raw, clearance, closed))) {
       pieces.push_back(piece);
     } else if (closed && !doubtful) {
       doubtful = is_wrong_turn(piece, pieces.empty(), clearance);
     }
-    choose_start_of_loops(clearance, loops);
+    if (closed) {
+      choose_start_of_loops(clearance, loops);
+    } else {
+      choose_start_of_open_loops(clearance, loops);
+    }
   }
   const auto is_acceptable = [&](SideView cut) { return judge_piece(cut, raw, clearance, true) == PieceVerdict::keep; };
   if (doubtful && !repair_pieces(raw, clearance, is_acceptable, pieces)) fail(Error::no_solution);
@@ -63,19 +62,25 @@ bool cut_raw_offset(SideView source, SideView raw, const OffsetRule& rule, Growa
   Contour trimmed;
   if (!rule.closed) {
     trimmed.assign(raw);
-    if (EndTrimmer{clearance, tol(TOL_POINT)}.trim_ends(trimmed) == EndTrimmer::Outcome::nothing_valid)
+    if (EndTrimmer{clearance, tol(TOL_POINT), rule.distance}.trim_ends(trimmed) == EndTrimmer::Outcome::nothing_valid)
       return nothing_valid();
     raw = trimmed;
   }
   Contour started;
   started.reserve(raw.size() + 1);  // the start may split an element
   started.assign(raw);
-  if (!choose_valid_start(clearance, rule.closed, started)) return nothing_valid();
+  if (!choose_valid_start(clearance, rule.closed, started)) {
+    if (rule.closed) return nothing_valid();
+    // Ends left to the loop cutting may leave no valid start on an offset that does not close, and valid stretches
+    // elsewhere, which the trimming of gouges takes up.
+    trim_gouges(untrimmed, rule, clearance, pieces);
+    return !pieces.empty() || nothing_valid();
+  }
 
   const PieceVerdict last = keep_valid_pieces(std::move(started), raw, clearance, rule.closed, pieces);
   if (rule.closed) return true;
+  trim_gouges(untrimmed, rule, clearance, pieces);
   if (pieces.empty() && last == PieceVerdict::reject) fail(cutting_error::open_offset_rejected);
-  trim_gouges(untrimmed, rule.distance, clearance, pieces);
   return true;
 }
 

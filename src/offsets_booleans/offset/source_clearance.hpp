@@ -28,12 +28,18 @@ class SourceClearance {
   }
 
   /// Whether `p` is closer than any tolerance explains. Chords cut corners on purpose, so with them nothing is.
-  bool is_gouged_at(Point p) const {
-    const double least_depth = 10 * tol(TOL_POINT);
-    return corners_ == CornerFlag::arcs && is_within(p, distance_ - least_depth);
+  bool is_gouged_at(Point p) const { return corners_ == CornerFlag::arcs && is_within(p, distance_ - least_depth()); }
+
+  /// Whether `p` is closer than a cut of `chord_tolerance` at a corner explains, whichever way corners are joined.
+  /// Pass 0 where `p` lies on no chord of a corner.
+  bool is_gouged_at(Point p, double chord_tolerance) const {
+    const double cut = corners_ == CornerFlag::arcs ? 0 : std::max(chord_tolerance, 0.0);
+    return is_within(p, distance_ - cut - least_depth());
   }
 
  private:
+  static double least_depth() { return 10 * tol(TOL_POINT); }
+
   SideView source_;
   double distance_;
   CornerFlag corners_;

@@ -175,6 +175,16 @@ void choose_start_of_loops(const SourceClearance& clearance, SideTable loops) {
   if (const int element = first_valid_joint(clearance, loop)) move_start(loop, element - 1);
 }
 
+void choose_start_of_open_loops(const SourceClearance& clearance, SideTable loops) {
+  const TrailEntry trail{"RHPTRO2 "};
+  if (loops.size() < 2) return;
+  const int size = size_of_first_loop(loops);
+  if (!ends_at(loops[size], start_point(loops)).end) return;
+  const SideTable loop = loops.window(1, size);
+  if (const int segment = first_valid_segment(clearance, loop)) return move_start(loop, segment - 1);
+  if (const int element = first_valid_joint(clearance, loop)) move_start(loop, element - 1);
+}
+
 void cut_loop_at_start(SideView source, double distance, GrowableSideTable& side) {
   const auto start = find_valid_crossing({source, distance, CornerFlag::chords}, side);
   if (!start) fail(Error::offset_vanished);
