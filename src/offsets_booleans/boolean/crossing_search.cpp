@@ -60,8 +60,14 @@ CrossingRecord record_of(const IntersectionPoint& hit, const NumberedElement& a,
     return vertex == AtVertex::no && magnification == Magnification::none ? vertex_by_distance(hit.point, element)
                                                                           : vertex;
   };
+  // A hit a little beyond an end of an arc is placed at that end, as its W is: its angle would stretch the arc.
+  const auto angle_on = [](const Element& element, double t, double angle) {
+    if (element.is_segment()) return 0.0;
+    if (t > 1) return element.arc().end_angle;
+    return t < 0 ? element.arc().start_angle : angle;
+  };
   const auto place_on = [&](const NumberedElement& on, double t, double angle) {
-    return Place{on.number + within_margins(t), on.element.is_segment() ? 0 : angle, vertex_of(on.element, t)};
+    return Place{on.number + within_margins(t), angle_on(on.element, t, angle), vertex_of(on.element, t)};
   };
   return {place_on(a, hit.t1, hit.value1), place_on(b, hit.t2, hit.value2), hit.point};
 }
