@@ -173,6 +173,50 @@ TEST_F(StoredBoolean, RetriesWithAGrownOperandAndLeavesNoneBehind) {
   EXPECT_EQ(store_state().count, 5);
 }
 
+/// Slots of radius 1 that share an end circle, or whose sides touch along y = 1, the second turned by up to 2e-3. No
+/// retry is needed: it would take a contour number before those of the results.
+TEST_F(StoredBoolean, CombinesSlotsThatMeetWithinTheTolerance) {
+  const double one = 10 + pi;
+  const struct {
+    const char* name;
+    Shape a;
+    Shape (*b)(double turn);
+    double areas[3];
+  } cases[] = {
+      {"on one end circle",
+       pill({-5, 0}, {}, 1),
+       [](double turn) {
+         return turned(pill({}, {5, 0}, 1), turn);
+       },
+       {20 + pi, pi, 10}},
+      {"side by side",
+       pill({}, {5, 0}, 1),
+       [](double turn) {
+         return turned(pill({-2, 2}, {3, 2}, 1), turn, {-2, 1});
+       },
+       {2 * one, 0, one}},
+  };
+  for (const auto& c : cases) {
+    const AreaJudge judge{2 * 0.001 * length(c.a)};
+    for (const double turn : {1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 2e-3}) {
+      for (const Shape& a : every_rotation(c.a)) {
+        for (const Shape& b : every_rotation(c.b(turn))) {
+          for (const int32_t operation : {unite, intersect, subtract}) {
+            gngain(xy_plane, &ier);
+            const int32_t first = store_closed(a), second = store_closed(b);
+            const Outcome outcome = boolean(first, second, operation);
+            const std::string fault = outcome.ier == 0 ? judge.fault_in(outcome.shapes(), c.areas[operation - 1])
+                                                       : "fails with " + std::to_string(outcome.ier);
+            EXPECT_EQ(fault, "") << c.name << ", turned by " << turn << ", operation " << operation << "\nA " << a
+                                 << "\nB " << b;
+            if (!outcome.numbers.empty()) EXPECT_EQ(outcome.numbers.front(), second + 1) << c.name << turn;
+          }
+        }
+      }
+    }
+  }
+}
+
 /// A contour and itself, begun at another element.
 std::vector<ShapePair> identical_pairs(Random& random, int count) {
   std::vector<ShapePair> pairs;

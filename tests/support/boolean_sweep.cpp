@@ -55,15 +55,34 @@ bool lies_inside(const Shape& inner, const Shape& outer) {
   return false;
 }
 
-}  // namespace
-
-double enclosed_area(const std::vector<Shape>& contours) {
+template <class AreaOf>
+double area_inside(const std::vector<Shape>& contours, AreaOf area_of) {
   double area = 0;
   for (const Shape& contour : contours) {
     const auto surrounds = [&](const Shape& other) { return &other != &contour && lies_inside(contour, other); };
-    area += std::abs(signed_area(contour)) * (std::ranges::count_if(contours, surrounds) % 2 == 0 ? 1 : -1);
+    area += std::abs(area_of(contour)) * (std::ranges::count_if(contours, surrounds) % 2 == 0 ? 1 : -1);
   }
   return area;
+}
+
+double area_with_gaps_closed(const Shape& contour) {
+  double twice = 2 * signed_area(contour);
+  const Point origin = start_of(contour);
+  for (int k = 1; k <= contour.n; ++k) {
+    const Point from = end_of(contour.element(k)), to = start_of(contour.element(k % contour.n + 1));
+    twice += (from.x - origin.x) * (to.y - origin.y) - (from.y - origin.y) * (to.x - origin.x);
+  }
+  return twice / 2;
+}
+
+}  // namespace
+
+double enclosed_area(const std::vector<Shape>& contours) {
+  return area_inside(contours, [](const Shape& contour) { return signed_area(contour); });
+}
+
+double enclosed_area_with_gaps_closed(const std::vector<Shape>& contours) {
+  return area_inside(contours, area_with_gaps_closed);
 }
 
 namespace {
@@ -315,7 +334,7 @@ std::string AreaJudge::fault_in(const std::optional<std::vector<Shape>>& result,
   for (const Shape& contour : *result) {
     if (contour.n == 0 || !(largest_gap(contour) < widest_gap)) return "is not closed";
   }
-  const double found = enclosed_area(*result);
+  const double found = enclosed_area_with_gaps_closed(*result);
   if (std::abs(found - area) <= tolerance) return "";
   std::ostringstream fault;
   fault.precision(12);

@@ -48,6 +48,8 @@ SweepOutcome sweep(const Combiner& combine, const std::vector<ShapePair>& pairs)
 
 /// The area inside an odd number of the contours.
 double enclosed_area(const std::vector<Shape>& contours);
+/// The same, as if each gap between elements were closed by a segment.
+double enclosed_area_with_gaps_closed(const std::vector<Shape>& contours);
 /// The area that two convex contours share, summed over thin vertical strips.
 double shared_area_of_convex(const Shape& a, const Shape& b);
 
