@@ -21,9 +21,9 @@ void AttributeStates::open_row() {
 }
 
 bool AttributeStates::any_pending_without_default() const {
-  AttributeStates others = *this;
-  for (const AttributeCode code : optional_codes) others[code] = AttributeState::written;
-  return others.any_pending();
+  AttributeStates rest = *this;
+  for (const AttributeCode code : optional_codes) rest[code] = AttributeState::written;
+  return rest.any_pending();
 }
 
 }  // namespace qor::contour_table
