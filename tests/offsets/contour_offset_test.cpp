@@ -6,6 +6,7 @@
 #include "offsets/offset_calls.hpp"
 #include "platform/allocation_faults.hpp"
 #include "support/offset_sweep.hpp"
+#include "support/open_profiles.hpp"
 #include "support/support.hpp"
 
 namespace qor::test {
@@ -422,6 +423,35 @@ TEST(ArrayDrivers, OffsetOpenAndClosedContoursButNeverKeepASingleElement) {
     EXPECT_THAT(by_driver(driver, polyline({{0, 0}, {50, 0}, {50, 50}}), 10, 0).pieces,
                 ElementsAre(NearShape(polyline({{0, 10}, {40, 10}, {40, 50}}))));
     EXPECT_THAT(by_driver(driver, shape_of({arc({0, 0}, 30, 0, 2 * pi)}), 10).pieces, IsEmpty());
+  }
+}
+
+TEST(ArrayDrivers, TrimAnOpenOffsetAsTheSideEngineDoes) {
+  for (const auto driver : {rhoffc, rhoff2}) {
+    for (const OpenProfileCase& c : known_open_profiles()) {
+      for (const double distance : c.distances) {
+        for (const int32_t corners : {by_arcs, by_chords}) {
+          const Offset result = by_driver(driver, c.profile, distance, 0, corners);
+          EXPECT_EQ(result.ier, 0) << c.name << " at " << distance << ", corner flag " << corners;
+          EXPECT_EQ(fault_of_open_offset({c.profile, distance}, result.pieces), "")
+              << c.name << " at " << distance << ", corner flag " << corners;
+        }
+      }
+    }
+  }
+}
+
+TEST(ArrayDrivers, AreRightOnRandomOpenProfiles) {
+  constexpr int count = 1000;
+  for (const auto driver : {rhoffc, rhoff2}) {
+    for (const int32_t corners : {by_arcs, by_chords}) {
+      const SweepTally tally = open_offset_sweep(count, 17, [&](const OpenOffsetCase& c) {
+        const Offset result = by_driver(driver, c.profile, c.distance, 0, corners);
+        return result.ier == 0 ? std::optional{result.pieces} : std::nullopt;
+      });
+      EXPECT_THAT(tally.faults, IsEmpty()) << "corner flag " << corners;
+      EXPECT_GE(tally.right, 0.995 * count) << "corner flag " << corners;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "kernel/sides/side_editing.hpp"
 #include "offsets_booleans/offset/corner_joining.hpp"
 #include "offsets_booleans/offset/element_offset.hpp"
+#include "offsets_booleans/offset/end_trimming.hpp"
 #include "offsets_booleans/offset/loop_cutting.hpp"
 #include "offsets_booleans/offset/pass_watch.hpp"
 #include "offsets_booleans/offset/piece_repair.hpp"
@@ -30,7 +31,17 @@ std::optional<GrowableContourSet> cut_into_pieces(SideView source, Contour piece
   const SourceClearance clearance{source, rule.distance, rule.corners};
   GrowableContourSet pieces;
   const Contour raw{rule.corners == CornerFlag::chords ? piece : SideView{}};  // for its corner triangles
-  if (!choose_valid_start(clearance, rule.closed, piece)) return pieces;
+  // The ends of an open offset are trimmed as the side engine trims them, and so are its pieces at the end.
+  const Contour untrimmed{rule.closed ? SideView{} : piece};
+  const auto trimmed = [&] {
+    trim_gouges(untrimmed, rule, clearance, pieces);
+    return std::optional{std::move(pieces)};
+  };
+  if (!rule.closed &&
+      EndTrimmer{clearance, tol(TOL_POINT), rule.distance}.trim_ends(piece) == EndTrimmer::Outcome::nothing_valid)
+    return pieces;
+  if (!choose_valid_start(clearance, rule.closed, piece))
+    return rule.closed ? std::optional{std::move(pieces)} : trimmed();
 
   const auto is_acceptable = [&](SideView cut) { return cut.size() >= 2 && is_valid_piece(cut, raw, clearance, rule); };
   bool doubtful = false;
@@ -51,6 +62,7 @@ std::optional<GrowableContourSet> cut_into_pieces(SideView source, Contour piece
     }
   }
   if (doubtful && !repair_pieces(raw_offset_of(source, rule), clearance, is_acceptable, pieces)) return std::nullopt;
+  if (!rule.closed) return trimmed();
   return pieces;
 }
 
