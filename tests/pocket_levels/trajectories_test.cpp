@@ -49,6 +49,9 @@ TEST_F(PocketInput, RefusesBadContoursWithoutSpoilingTheNextRun) {
                {"open island", square(50), {open}, 228},
                {"circle as one arc", shape_of({arc({}, 5, 0, 2 * pi)}), {}, 228},
                {"empty island", square(50), {Shape{}}, 228},
+               {"island outside", square(50), {square(10, {60, 10})}, 228},
+               {"island across a corner of the boundary", l_shape(), {polygon({{20, 20}, {90, 44}, {10, 60}})}, 228},
+               {"island across a side, at no vertex", square(50), {polygon({{10, 10}, {60, 20}, {10, 30}})}, 228},
                {"flat boundary", flat, {}, 142},
                {"flat island", square(50), {flat}, 31}};
   for (const auto& c : cases) {

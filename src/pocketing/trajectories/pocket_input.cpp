@@ -8,6 +8,8 @@
 #include "kernel/contours/closure.hpp"
 #include "kernel/contours/containment.hpp"
 #include "kernel/sides/side_editing.hpp"
+#include "kernel/sides/side_intersection.hpp"
+#include "kernel/sides/w_parameter.hpp"
 #include "pocketing/options/option_table.hpp"
 #include "pocketing/trajectories/trajectory.hpp"
 
@@ -45,16 +47,34 @@ Trajectory store_native(SideView contour) {
   return native;
 }
 
+/// The W parameters of the island between its meetings with the boundary, one in each stretch, and the starts and
+/// middles of its elements. Between two meetings the island stays on one side of the boundary, so that these points
+/// tell where every part of it lies.
+std::vector<double> probes_of(SideView island, SideView boundary) {
+  std::vector<double> meetings;
+  for (const IntersectionRecord& meeting : intersect_sides(island, boundary).records) meetings.push_back(meeting.w1);
+  std::ranges::sort(meetings);
+  const auto turn = static_cast<double>(island.size());
+  std::vector<double> probes;
+  for (std::size_t k = 0; k < meetings.size(); ++k) {
+    const double to = k + 1 < meetings.size() ? meetings[k + 1] : meetings.front() + turn;
+    if (to - meetings[k] < w_epsilon) continue;
+    const double middle = (meetings[k] + to) / 2;
+    probes.push_back(middle < 1 + turn ? middle : middle - turn);
+  }
+  for (int element = 1; element <= island.size(); ++element)
+    probes.insert(probes.end(), {element + 0.0, element + 0.5});
+  return probes;
+}
+
 /// The levels keep clear only of the islands inside the boundary: one that reaches outside it, or that leaves no room
-/// inside, is a mistake of the caller's.
+/// inside, is a mistake of the caller's. It may touch the boundary.
 bool lies_in(SideView island, SideView boundary) {
   bool leaves_room = false;
-  for (const Element& element : island) {
-    for (const Point p : {start_point(element), point_at(element, 0.5)}) {
-      const PointPosition position = locate(p, boundary);
-      if (position == PointPosition::outside) return false;
-      leaves_room |= position == PointPosition::inside;
-    }
+  for (const double w : probes_of(island, boundary)) {
+    const PointPosition position = locate(point_at(island, w), boundary);
+    if (position == PointPosition::outside) return false;
+    leaves_room |= position == PointPosition::inside;
   }
   return leaves_room;
 }
