@@ -77,18 +77,23 @@ TEST_F(Walk, AnArrivalBecomesAnAttachmentUnlessOneLiesJustBehindIt) {
   }
 }
 
-TEST_F(Walk, AnAttachmentJustBeforeTheSeamLiesBehindAnArrivalJustAfterIt) {
-  for (const auto& [rotation, added] : {std::pair{2, 2}, {1, 1}}) {
-    set_integer(6, rotation);
+TEST_F(Walk, WhichOfTwoPointsAcrossTheSeamLiesBehindDependsOnTheirOrder) {
+  // (0, 2) lies just before the seam at the origin and (2, 0) just after it.
+  const std::array before{0.0, 2.0, 4 + 58 / 60.0}, after{2.0, 0.0, 1.02};
+  const struct {
+    std::array<double, 3> attachment, arrival;
+    int32_t rotation, added;
+  } cases[] = {{before, after, 2, 2}, {before, after, 1, 1}, {after, before, 2, 1}, {after, before, 1, 2}};
+  for (const auto& c : cases) {
+    set_integer(6, c.rotation);
     const int32_t host = level(0);
     const int32_t attachments = hang_stack(host, 1008);
     push_to(attachments, IntPair{2, 0});
     push_to(attachments, IntPair{77, 0});
-    for (const double value : {0.0, 2.0, 4 + 58 / 60.0}) push_to(attachments, value);
-    const double arrival[] = {4, 0, 1.02};
+    for (const double value : c.attachment) push_to(attachments, value);
     int32_t answer = 0;
-    EXPECT_EQ(error_of(nrhspai, in(0), &host, arrival, in(10.0), &attachments, &answer), 0);
-    EXPECT_EQ(answer, added) << "in sense " << rotation;
+    EXPECT_EQ(error_of(nrhspai, in(0), &host, c.arrival.data(), in(10.0), &attachments, &answer), 0);
+    EXPECT_EQ(answer, c.added) << "attachment at " << c.attachment[2] << " in sense " << c.rotation;
   }
 }
 

@@ -7,12 +7,13 @@
 namespace qor::pocketing {
 namespace {
 
-/// Whether `place` lies at or behind `arrival` in the sense of machining. The two are close together.
+/// Whether `place` lies at or behind `arrival` in the sense of machining. The two are close together, so that the
+/// shorter way round between them tells, across the seam too.
 bool lies_behind(const PointRecord& place, const PointRecord& arrival, Trajectory contour, Rotation sense) {
-  const double gap = squared_distance(arrival.point, place.point);
-  const Point seam = point_at(contour.elements(), 1);
-  const bool seam_between = gap >= squared_distance(seam, place.point) && gap >= squared_distance(seam, arrival.point);
-  const double lead = arrival.w - place.w + (seam_between ? contour.size() : 0);
+  const auto turn = static_cast<double>(contour.size());
+  double lead = arrival.w - place.w;
+  if (lead > turn / 2) lead -= turn;
+  if (lead <= -turn / 2) lead += turn;
   return sense == Rotation::counter_clockwise ? lead > -w_epsilon : lead < w_epsilon;
 }
 
