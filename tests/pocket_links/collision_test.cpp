@@ -183,7 +183,8 @@ TEST_F(Linking, MergeReplacesTheFirstTrajectoryThatIsMet) {
   nrhsfu1(&added, in(3.0), &list.handle, &outcome.first, &outcome.second, &ier);
   ASSERT_EQ(outcome, (IntPair{3, yes}));
   const auto entries = CallerStack<IntPair>::records_of(list.handle);
-  EXPECT_THAT(trajectory_shape(entries[2].first), HasArea(25, 1e-3));
+  // The union of the two squares, with its two inner corners rounded to the corner radius of 1.
+  EXPECT_THAT(trajectory_shape(entries[2].first), HasArea(175 + 2 * (1 - pi / 4), 1e-3));
   EXPECT_EQ(list.records()[3], 3);
   EXPECT_EQ(entries[4].first, later);
 }

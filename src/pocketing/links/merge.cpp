@@ -11,11 +11,11 @@ namespace {
 using contour_table::BooleanOperation;
 using contour_table::Placement;
 
-/// Nothing when the two regions do not meet.
-std::optional<Trajectory> common_part(Trajectory a, Trajectory b) {
+/// The region of both, which the list keeps in place of the one it had; nothing when the two regions do not meet.
+std::optional<Trajectory> united(Trajectory a, Trajectory b) {
   constexpr OrientationCode sense = OrientationCode::counter_clockwise;
   const auto [parts, relations] =
-      contour_table::combine_stored({a.key(), sense}, BooleanOperation::intersect, {b.key(), sense});
+      contour_table::combine_stored({a.key(), sense}, BooleanOperation::unite, {b.key(), sense});
   if (relations.a_against_b == Placement::outside && relations.b_against_a == Placement::outside) return std::nullopt;
   if (parts.size() != 1) fail(Error::bad_argument);
   return Trajectory{parts.front()};
@@ -38,7 +38,7 @@ bool merge_into(FocusStack list, Trajectory added, double depth) {
   std::erase_if(entries, [added](const FocusRecord& entry) { return entry.focus == added; });
 
   for (FocusRecord& entry : entries) {
-    const auto merged = common_part(entry.focus, added);
+    const auto merged = united(entry.focus, added);
     if (!merged) continue;
     entry = {.focus = with_inner_corners_rounded(*merged), .depth = std::min(depth, entry.depth)};
     refill(list, entries);
