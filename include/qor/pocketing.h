@@ -737,7 +737,8 @@ QOR_API void nrhug6p(const int32_t* turn, const double* start, const double* fir
 QOR_API void nrhug3p(const int32_t* mode, const double* start, const double* end, const int32_t* plane,
                      const int32_t* from, const int32_t* to, int32_t* n, double* tmat, int32_t* icer, int32_t* ier);
 /** The left offset of the part of a contour beside `position`, on which the centres of tangent arcs lie. `side` is 2
- * for a counter-clockwise contour, 1 for a clockwise one. IER: 3 nothing lies there, 256 the offset vanishes. */
+ * for a counter-clockwise contour, 1 for a clockwise one. A cut that leaves nothing, or cannot be decided, is made
+ * again farther off, up to ten times. IER: 3 nothing lies there, 31 ten cuts failed, 256 the offset vanishes. */
 QOR_API void nrhugbo(const int32_t* plane, const int32_t* side, const int32_t* contour, const double* distance,
                      const double* position, int32_t* centres, int32_t* ier);
 /** The same beside the foot of a point; it takes 0.99 of the distance when the offset vanishes. */
@@ -770,7 +771,8 @@ QOR_API void nrhsvtp(const int32_t* which, const int32_t* trajectory, const int3
 /** Closes a trajectory by a way back that runs far from the work; `mode` is 1. IER: 256 it is closed, or in the way. */
 QOR_API void nrhskfe(const int32_t* mode, const int32_t* plane, const int32_t* open, int32_t* closed, int32_t* ier);
 /** In a list of pairs of records {trajectory, any} and distance, replaces the first trajectory that meets this one by
- * their rounded common part, at the smaller distance. `merged` is 1 or 2. IER: 256 that part is not one contour. */
+ * the union of the two, its inner corners rounded, at the smaller distance. `merged` is 1 or 2. IER: 256 the union is
+ * not one contour. */
 QOR_API void nrhsfu1(const int32_t* trajectory, const double* distance, const int32_t* list, int32_t* count,
                      int32_t* merged, int32_t* ier);
 

@@ -13,7 +13,7 @@ namespace {
 using contour_table::BooleanOperation;
 using contour_table::Operand;
 
-/// The half-plane is moved this often to get clear of a contact that the boolean cannot decide.
+/// The half-plane is moved this often to get clear of a contact that the boolean cannot decide, or that leaves nothing.
 constexpr int probe_tries = 10;
 /// Of a distance at which the offset just vanishes.
 constexpr double second_best_share = 0.99F;
@@ -39,7 +39,8 @@ Trajectory region_beside(Trajectory contour, Rotation runs, double distance, con
       const Operand probe{half_plane.key(), OrientationCode::counter_clockwise};
       parts = combine_stored(region, BooleanOperation::intersect, probe).numbers;
     });
-    if (failure == Error::undecidable) continue;
+    // Moved on past a contact that leaves nothing, whichever word the boolean gives for it.
+    if (failure == Error::undecidable || failure == Error::empty_result) continue;
     pass_on(failure);
     if (parts.empty()) fail(nothing_beside);
     return nearest_of(parts, near.point);
