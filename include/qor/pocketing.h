@@ -412,7 +412,8 @@ QOR_API void nrhsrcs(const int32_t* trajectories, int32_t* collected, int32_t* i
  * 8-byte records: {boundary, focus}; x, y, W on the boundary; x, y, W on the focus; {type, priority}; {span, 0};
  * distance. Types: 0 none, 1 inner, 2 border. Priorities: 0 none, 1 free, 2 imposed. Positions are x, y, W. */
 
-/** Casts the rays of the run on a new stack, which the caller deletes, after a failure too. */
+/** Casts the rays of the run on a new stack, which the caller deletes, after a failure too. IER: 228 no characteristic
+ * point. */
 QOR_API void nrhsray(int32_t* rays, int32_t* ier);
 /** Pushes the ray of the characteristic point nearest to the constrained start point. IER: 228 no candidate. */
 QOR_API void nrhsrai(const int32_t* points, const int32_t* rays, int32_t* ier);

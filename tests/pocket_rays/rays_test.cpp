@@ -78,7 +78,7 @@ TEST_F(Rays, BothPointsGetTheirRayTheInnerOneFirst) {
 
 TEST_F(Rays, NoCharacteristicPointIsAFailure) {
   auto rays = CallerStack<int64_t>::adopt();
-  EXPECT_NE(error_of(nrhsray, &rays.handle), 0);
+  EXPECT_EQ(error_of(nrhsray, &rays.handle), 228) << "as a read of the point refuses it";
   EXPECT_EQ(trail_names().back(), "NRHSRAY");
 }
 

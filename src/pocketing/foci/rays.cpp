@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/error_trail.hpp"
+#include "pocketing/foci/characteristic_points.hpp"
 #include "pocketing/foci/ray_adjustment.hpp"
 #include "pocketing/foci/ray_types.hpp"
 #include "pocketing/options/derived_values.hpp"
@@ -78,8 +79,8 @@ void add_rays_of_points(CharacteristicPointStack points, RayStack rays) {
   const Error without_start_ray = attempt([&] { add_start_ray(points, rays); });
   if (without_start_ray != Error::bad_value) pass_on(without_start_ray);
 
-  const int count = std::max(points.size(), 1);  // no point at all is an error of the first read
-  for (int i = 1; i <= count; ++i) {
+  if (points.empty()) characteristic_point(points, 1);  // refuses the missing point as every read of one does
+  for (int i = 1; i <= points.size(); ++i) {
     if (can_have_ray(points[i])) offer_ray(points, i, i, rays);
   }
   if (rays.empty()) offer_ray(points, 1, 1, rays);
