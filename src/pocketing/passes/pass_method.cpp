@@ -12,19 +12,18 @@ namespace {
 
 void machine_group(int position, ResultStack results) {
   PassTable& table = pass_table();
-  const ScopeExit close_table{[&] { table.close(); }};
+  ScopeExit close_table{[&] { table.close(); }};
   table.open();
   lay_passes(table, position);
   mark_none_machined(table);
   orient_passes(table);
   mark_machined(table);
   convert_passes(table, results);
+  close_table.dismiss();
+  table.close();
 }
 
-}  // namespace
-
-void machine_by_passes(GroupStack ordered, ResultStack results) {
-  const TrailEntry trail{"NRHSORF;"};
+void machine_groups(GroupStack ordered, ResultStack results) {
   const TrajectoryStack finish = finish_contours();
   require_records(ordered, wide_record, Error::bad_value);
   if (ordered.empty()) fail(Error::bad_argument);
@@ -39,6 +38,18 @@ void machine_by_passes(GroupStack ordered, ResultStack results) {
     if (position == first || is_sibling) machine_group(position, results);
   }
   finish_sides(finish, results);
+}
+
+}  // namespace
+
+void machine_by_passes(GroupStack ordered, ResultStack results) {
+  const TrailEntry trail{"NRHSORF;"};
+  const bool has_groups = ordered.is_alive() && !ordered.empty();
+  const Error failure = attempt([&] { machine_groups(ordered, results); });
+  // The table is closed once more at the end; that tells only when all else went well.
+  const Error closing = has_groups ? attempt([] { pass_table().close(); }) : Error::none;
+  pass_on(failure);
+  pass_on(closing);
 }
 
 }  // namespace qor::pocketing
