@@ -55,8 +55,9 @@ bool is_sliver(SideView contour, double tolerance) {
 bool unite_bridge(SideView bridge, GrowableContourSet& working, double least_gain, double tolerance) {
   const int count = working.size();
   const TotalArea before = total_area(working);
-  // A boolean that fails changes nothing, which the areas show.
-  attempt([&] { offsets_booleans::combine_zone(working, bridge, bridging_boolean); });
+  // A boolean that fails changes nothing, which the areas show; one that leaves no contour is told.
+  const Error failure = attempt([&] { offsets_booleans::combine_zone(working, bridge, bridging_boolean); });
+  if (working.empty()) pass_on(failure);
   const TotalArea after = total_area(working);
   if (after.size < before.size + least_gain || after.last_error == Error::undecidable) return false;
   pass_on(after.last_error);
