@@ -163,7 +163,8 @@ QOR_API void nrhskoc(const int32_t* groups, int32_t* results, int32_t* ier);
  * TOL(2); 741, 742 no step, however small, gives a level. */
 QOR_API void nrhsenk(const int32_t* native_contours, int32_t* groups, int32_t* foci, int32_t* ier);
 /** Pops a pending contour and offsets it into `chain` for as long as each level is one contour; pieces become pending
- * under `group_position`. `empty` is 1 when nothing was pending, else 0. */
+ * under `group_position`. `empty` is 1 when nothing was pending, else 0. A level that must be tried again at a smaller
+ * step fails with 256 when the tool radius is not above TOL(2): every level would then leave stock. */
 QOR_API void nrhsoff(const int32_t* pending, const int32_t* islands, const int32_t* group_position,
                      const int32_t* unused, const int32_t* chain, int32_t* enclosing_position, int32_t* empty,
                      int32_t* ier);
@@ -199,7 +200,8 @@ QOR_API void nrhsoa(const int32_t* trajectory, const double* offset, const int32
                     int32_t* flag, int32_t* ier);
 
 /** Merges the islands that a level reaches into its results; the mode must be 2. With a side finish the grown islands
- * that were merged go on the empty stack `unions`. `merged` is 1 when any was, else 2. */
+ * that were merged go on the empty stack `unions`. `merged` is 1 when any was, else 2. IER: 256 the union of a grown
+ * island with the others leaves nothing. */
 QOR_API void nrhsilo(const int32_t* mode, const int32_t* contour, const int32_t* islands, int32_t* last,
                      const int32_t* results, int32_t* count, const int32_t* unions, int32_t* merged, int32_t* ier);
 /** Puts a finish contour of kind 8 for each island ahead of those on `finish`. */
@@ -232,8 +234,9 @@ QOR_API void nrhsrrp(const int32_t* contours, int32_t* kept, int32_t* ier);
 /** Puts one group for each side finish contour at the head of `ordered`; mode 2 reverses the other groups. */
 QOR_API void nrhsafp(const int32_t* mode, const int32_t* groups, const int32_t* ordered, int32_t* ier);
 
-/** Searches how deep a contour can be offset before it gets narrower than the tool recovers. IER: 23 it is narrow
- * already or splits, 256 its step is not above TOL(2). */
+/** Searches how deep a contour can be offset before it gets narrower than the tool recovers. The depth is refined no
+ * finer than the larger of TOL(2) and the working tolerance. IER: 23 it is narrow already or splits, 256 its step is
+ * not above TOL(2), or no scale was given. */
 QOR_API void nrhskfr(const int32_t* start, const int32_t* islands, int32_t* reached, double* depth, int32_t* ier);
 /** The search itself. `status`: 0 it converged, 1 an offset split or merged an island, and `work` holds its results,
  * 2 the start is narrow. IER: 142 the copy of a native contour leaves nothing. */
@@ -281,7 +284,8 @@ QOR_API void nrkrmvn(const int32_t* mode, const double* domain_offset, const dou
                      const double* tmat_b, const int32_t* icer_b, const int32_t* nc, const int32_t* bounds_c,
                      const double* tmat_c, const int32_t* icer_c, int32_t* nr, int32_t* bounds, double* tmat,
                      int32_t* icer, int64_t* idx, int32_t* handles, int32_t* none_left, int32_t* ier);
-/** Joins one zone R to the working domain of nrkbcrd; `bridged` is 1 or 2. IER: 256 A is not one contour. */
+/** Joins one zone R to the working domain of nrkbcrd; `bridged` is 1 or 2. IER: 256 A is not one contour; the word of
+ * a union that leaves the domain without a contour. */
 QOR_API void nrkbcru(const int32_t* origin, const double* tolerance, const double* pass_distance, const double* radius,
                      const int32_t* na, const int32_t* bounds_a, const double* tmat_a, const int32_t* icer_a,
                      const int32_t* nc, const int32_t* bounds_c, const double* tmat_c, const int32_t* icer_c,
@@ -347,8 +351,9 @@ QOR_API void nrkbcst(const double* corner_radius, const double* tolerance, const
                      const int32_t* icer_c, const int32_t* nr, const double* tmat_r, const int32_t* icer_r, int32_t* n,
                      double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* cap,
                      int32_t* ier);
-/** The band along the middle of the channel that the side R bounds. IER: 23 (mode 1) or 256 (mode 2) no first step; 256
- * the walk loses its way or takes more than 200 steps. */
+/** The band along the middle of the channel that the side R bounds. The last step, from F on into the next level, is
+ * left out where it fails, as it does on a straight stretch of that level. IER: 23 (mode 1) or 256 (mode 2) no first
+ * step; 256 the walk loses its way or takes more than 200 steps. */
 QOR_API void nrkbcsb(const int32_t* mode, const double* corner_radius, const double* tolerance, const double* step,
                      const double* start, const double* foot, const int32_t* nc, const int32_t* bounds_c,
                      const double* tmat_c, const int32_t* icer_c, const int32_t* nr, const double* tmat_r,
@@ -501,12 +506,15 @@ QOR_API void nrhsrad(const int32_t* rays, int32_t* ier);
 /* A position is x, y and the W on its contour. `plane` is 1111, where every trajectory lies; another gives 2. */
 
 /** Links the contours of every ordered group but those of the side finish, and gives each group its approach and its
- * retract. A group with a sharp link is linked again with real options 49 and 51 at 0. */
+ * retract. A group with a sharp link is linked again with real options 49 and 51 at 0. A loop link that reaches the
+ * next contour before its link point is refused and sought again with half the link radius, then with none. */
 QOR_API void nrhsfle(const int32_t* ordered, int32_t* ier);
 /** Links contour `k` of a group with the next. `status` is 1 when there is no next, else 2. IER: 1337 the link was
  * made, but at a tenth of the transition angle or less. */
 QOR_API void nrhsflu(const int32_t* group, const int32_t* group_value, const int32_t* k, int32_t* status, int32_t* ier);
-/** Gives the contour of a linked group that is machined first its ramp, and the last one its lead-out. */
+/** Gives the contour of a linked group that is machined first its ramp, and the last one its lead-out. A group of one
+ * contour gets both at its link point, which moves to the foot of the characteristic point shared with the marked
+ * contour where it does not lie on that contour. */
 QOR_API void nrhsflx(const int32_t* group_index, const int32_t* group, int32_t* ier);
 /** With a side finish, sets attribute 1001 on the way onto the last contour of a group if that is a finish contour. */
 QOR_API void nrhssyo(const int32_t* group, int32_t* ier);
@@ -629,7 +637,8 @@ QOR_API void nrhspai(const int32_t* start_group, const int32_t* contour, const d
 QOR_API void nrhscpt(int32_t* ier);
 /** Gives every pass along a contour its trajectory, and every mirror that of its source. */
 QOR_API void nrhsprt(int32_t* ier);
-/** The link from a position on one contour to another. `moved` is 1 when it starts at `start_used` instead, else 2. */
+/** The link from a position on one contour to another. `moved` is 1 when it starts at `start_used` instead, else 2. A
+ * loop link that reaches `to` before its link point is refused and sought again with half the radius, then none. */
 QOR_API void nrhsptk(const double* start, const int32_t* from, const int32_t* to, double* arrival, int32_t* trajectory,
                      int32_t* moved, double* start_used, int32_t* ier);
 
@@ -684,7 +693,8 @@ QOR_API void nrhugob2(const int32_t* plane, double* radius, const double* start,
                       double* final_start, int32_t* ier);
 /** An arc off `from` at `start`, a straight part that leans by about `angle` from the way to the link point of `to`,
  * and an arc onto `to`; failing that, the link of nrhugtg. `radius` is reduced by TOL(2), and further where the
- * contours are close. `gap` is the distance from `start` to `to`. IER: 228 nothing fits. */
+ * contours are close. `gap` is the distance from `start` to `to`. Once an attempt of the search moves the start, the
+ * later ones start there too, and `moved` stays 1. IER: 228 nothing fits. */
 QOR_API void nrhugob(const int32_t* plane, double* radius, const double* start, const double* angle,
                      const double* least_length, const int32_t* from, const int32_t* to, const int32_t* sense,
                      const int32_t* progression, int32_t* link, double* gap, int32_t* moved, double* final_angle,

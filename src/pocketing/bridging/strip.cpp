@@ -64,8 +64,8 @@ Point follow_channel(const StripWalk& walk, GrowableSideTable& path) {
   }
 }
 
-/// On a straight stretch of the next level the step comes back to the target. The round end of the band is then what
-/// reaches into the level.
+/// On a straight stretch of the next level the step comes back to the target, and the step fails: that is no error of
+/// the walk. The round end of the band is then what reaches into the level.
 void enter_next_level(const StripWalk& walk, GrowableSideTable& path) {
   const Point target = walk.route.end;
   std::optional<Point> beyond;

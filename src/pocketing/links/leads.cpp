@@ -57,6 +57,8 @@ std::optional<double> half_way_to_wall(const Arc& arc, bool leaving, Trajectory 
     return std::nullopt;
   }
 
+  // Every crossing at the end on the contour is left out, not only the first: at a corner the circle meets both
+  // elements there, and the second of them would cut the arc down to nothing.
   Crossings crossings = in_order(found, {leaving ? SortKey::w1_increasing : SortKey::w1_decreasing});
   std::erase_if(crossings, [leaving](const IntersectionRecord& crossing) {
     return leaving ? crossing.w1 <= just_after_start : crossing.w1 >= just_before_end;
