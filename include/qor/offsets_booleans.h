@@ -523,9 +523,10 @@ QOR_API int32_t nrkilo(const double* clearance, const void* unused1, const void*
                        int32_t* marks, int32_t* nc, int32_t* bounds, double* tmat, int32_t* icer, int64_t* idx,
                        int32_t* handles, int32_t* ier);
 /** Takes one grown island out of a zone in work arrays (bounds, ITYP, TMAT, ICER) that was made from domain k. A bay
- * that the growth closes off gives back what the zone held inside it. IER: 31 the island has no offset, 30 the zone
- * vanished, 1138 it did so but for the bays of the island: the NZ contours that the zone had are left first, covered
- * by the island, and what the bays gave back follows them; 256 no such domain. */
+ * that the growth closes off gives back what the zone held inside it. IER: 31 the island has no offset, or a bay of
+ * it comes nearer the island than the clearance less half the step; 30 the zone vanished; 1138 it did so but for the
+ * bays of the island: the NZ contours that the zone had are left first, covered by the island, and what the bays gave
+ * back follows them; 256 no such domain. */
 QOR_API void nrkilof(const double* clearance, const void* unused, const int32_t* corner_mode, const double* step,
                      const int32_t* n, const double* island_tmat, const int32_t* island_icer, int32_t* nz,
                      int32_t* bounds, int32_t* ityp, double* tmat, int32_t* icer, int64_t* idx, int32_t* handles,

@@ -132,11 +132,10 @@ TEST(IslandMerge, GivesBackWhatADomainHasInABayOfTheGrownIsland) {
 
 TEST(IslandMerge, LeavesWhatIsClearOfRandomBottlesInRandomDomains) {
   Random random(2118);
+  int refused = 0;
   for (int trial = 0; trial < 150; ++trial) {
     const double neck = random.real(2, 9);
-    // Enough to close the neck. A clearance beyond the length of the cavity's top walls, beside the neck, gives the
-    // grown island a wrong bay, and is left out.
-    const double clearance = random.real(neck / 2 + 0.2, std::min(7.0, 10 - neck / 2));
+    const double clearance = random.real(neck / 2 + 0.2, 7);  // enough to close the neck
     const double angle = random.real(0, 2 * pi);
     // The domain holds a point of the bottle's outline and is too small to hold the bottle, so that the two cross.
     const Shape upright = bottle(neck);
@@ -152,6 +151,10 @@ TEST(IslandMerge, LeavesWhatIsClearOfRandomBottlesInRandomDomains) {
       islands.insert(random.integer(0, 1) == 0 ? islands.begin() : islands.end(), pebble);
     }
     const Merged result = merged({domain}, islands, clearance, 1);
+    if (result.ier == 31) {  // a fault of the growth that has been caught
+      ++refused;
+      continue;
+    }
     ASSERT_EQ(result.ier, 0) << trial;
     EXPECT_THAT(result.contours, testing::Each(IsClosed(1e-3))) << trial;
 
@@ -164,6 +167,20 @@ TEST(IslandMerge, LeavesWhatIsClearOfRandomBottlesInRandomDomains) {
     });
     EXPECT_EQ(wrong, 0) << trial << ": " << domain;
   }
+  EXPECT_LT(refused, 15);
+}
+
+TEST(IslandMerge, RefusesABayThatComesNearerThanTheClearance) {
+  // Beside the neck the cavity's top walls are 6.7 long, less than the clearance: the growth then makes a bay that
+  // reaches up the left wall of the neck, within 0.05 of the island.
+  const ShapeSet domain = set_of({rectangle(10, 6, {10, 10})});
+  const Shape grown_wrongly = bottle(6.6);
+  HeldSet<4> zone({rectangle(10, 6, {10, 10})});
+  int32_t ier = -1;
+  nrkilof(in(6.75), nullptr, in(1), in(1.0), &grown_wrongly.n, grown_wrongly.tmat.data(), grown_wrongly.icer.data(),
+          &zone.count, zone.bounds, zone.ityp, zone.tmat, zone.icer, zone.idx, zone.handles, &domain.count,
+          domain.bounds.data(), domain.tmat.data(), domain.icer.data(), in(1), &ier);
+  EXPECT_EQ(ier, 31);
 }
 
 TEST(IslandMerge, EndsADomainThatIsSwallowedWithoutABay) {

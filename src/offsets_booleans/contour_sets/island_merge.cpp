@@ -2,6 +2,7 @@
 
 #include "kernel/loop_bridge.hpp"
 #include "offsets_booleans/boolean/zones.hpp"
+#include "offsets_booleans/contour_sets/distances.hpp"
 #include "offsets_booleans/contour_sets/relations.hpp"
 #include "offsets_booleans/contour_sets/set_edits.hpp"
 #include "offsets_booleans/offset/contour_offset.hpp"
@@ -60,6 +61,13 @@ bool is_bay(SideView piece) {
   return attempt([&] { code = loop_orientation(piece); }) == Error::none && code == OrientationCode::counter_clockwise;
 }
 
+/// A bay keeps the clearance from the island all round. One that comes nearer is a fault of the growth, and what it
+/// gave back would bring the tool too near the island.
+void check_clearance(SideView bay, SideView island, const IslandClearance& clearance) {
+  const double least = clearance.distance - offset_tolerance * clearance.step;
+  if (least > 0 && first_approach_within(island, bay, least)) fail(Error::undecidable);
+}
+
 /// Gives back to the zone what it had in common with a bay, which the outline took with the rest. The bay lies within
 /// the outline, so this is apart from what the outline left.
 void restore_bay(SideView bay, const GrowableContourSet& before, GrowableContourSet& zone) {
@@ -73,12 +81,13 @@ void restore_bay(SideView bay, const GrowableContourSet& before, GrowableContour
 }
 
 /// `before` is the zone as it was before the outline was taken out of it.
-void restore_bays(ContourSetView pieces, double reach, const GrowableContourSet& before, GrowableContourSet& zone,
-                  SideView domain) {
+void restore_bays(ContourSetView pieces, SideView island, const IslandClearance& clearance,
+                  const GrowableContourSet& before, GrowableContourSet& zone, SideView domain) {
   for (int p = 2; p <= pieces.size(); ++p) {
     const SideView bay = pieces[p].without_attributes();
-    if (is_splinter(bay, pieces, reach)) continue;
+    if (is_splinter(bay, pieces, offset_tolerance * clearance.step)) continue;
     if (is_bay(bay)) {
+      check_clearance(bay, island, clearance);
       restore_bay(bay, before, zone);
     } else if (meet(bay, zone.elements())) {
       subtract(bay, zone);
@@ -171,9 +180,10 @@ Error merge_island(SideView island, const IslandClearance& clearance, GrowableCo
     const Error outcome = attempt([&] { subtract(pieces[1], zone); });
     swallowed = outcome == Error::empty_result && pieces.size() > 1;
     if (!swallowed) pass_on(outcome);
-    restore_bays(pieces, offset_tolerance * clearance.step, before, zone, domain);
+    restore_bays(pieces, island, clearance, before, zone, domain);
   });
-  return swallowed ? first_piece_swallowed_zone : error;
+  // A bay that failed after the outline covered the zone leaves the zone undone: its word wins.
+  return swallowed && error == Error::none ? first_piece_swallowed_zone : error;
 }
 
 MergedDomains merge_islands(ContourSetView pocket, ContourSetView domains, const IslandClearance& clearance,
