@@ -91,7 +91,8 @@ QOR_API void nrtdcta(const int32_t* code, const int32_t* old_type, const int32_t
 
 /* ---- Operations on stored contours ----
  * The table's error words pass. New rows have automatic numbers, which come in a work array of the caller's: `numbers`
- * is its origin, with `index`, `handle` and `capacity`. */
+ * is its origin, with `index`, `handle` and `capacity`. A result row that fails while the library writes it is
+ * discarded, so the table takes new rows again; the rows stored before it stay. */
 
 /**
  * Union (1), intersection (2) or difference (3) of two stored contours, each given with its sense (+1 counter-
@@ -108,7 +109,9 @@ QOR_API void nrtkbt(const int32_t* options, int32_t* planes, const int32_t* sens
 /**
  * The same for two contours one after the other in arrays: both clockwise for a union, both counter-clockwise for an
  * intersection, only A counter-clockwise for a difference. Their starts move. The result comes in four new work arrays,
- * which a failure releases; `count` includes the contours that the options leave unbuilt, `last` does not.
+ * which a failure releases; `count` includes the contours that the options leave unbuilt, `last` does not. Two
+ * contours are equal when every element of the one with more elements overlaps an element of the other and their
+ * lengths agree within 2 pi x TOL(2) for each element of both: a circle and its own half are not equal.
  */
 QOR_API void nrtkbu(const int32_t* options, int32_t* first, int32_t* last, const int32_t* operation, const int32_t* na,
                     const int32_t* nb, double* tmat, int32_t* icer, int32_t* ityp, int32_t* count, int32_t* bounds,
@@ -225,7 +228,8 @@ QOR_API void nrtafp(const int32_t* plane, const int32_t* number, const double* g
 /**
  * Fills the zeros of code 15 from their neighbours. `result`: 1 all flags are 1, 0 none is, -1 the contour was stored
  * again for each run of 1s with that run alone flagged, and a new work array holds the numbers. The array grows to
- * the count of flagged elements before any row is stored: IER 36 then leaves no new row.
+ * the count of flagged elements before any row is stored: IER 36 then leaves no new row. A copy that fails while it is
+ * written is discarded.
  */
 QOR_API void nrtabsh(const int32_t* plane, const int32_t* number, int32_t* result, int32_t* count, int32_t* numbers,
                      int64_t* index, int32_t* handle, int32_t* capacity, int32_t* ier);
@@ -244,6 +248,7 @@ QOR_API void nrtproj(const int32_t* plane, const int32_t* number, const double* 
                      int32_t* ier);
 /**
  * Stores a huge rectangle on the left of the line x, y, dx, dy. `mode` must be 1. IER: 256 also for a null direction.
+ * A row that fails while it is written is discarded.
  */
 QOR_API void nrtkdpl(const int32_t* mode, const int32_t* plane, const double* line, int32_t* number, int32_t* ier);
 
@@ -425,14 +430,17 @@ QOR_API void nrtdps(const int32_t* run, const int32_t* m, const double* xy, cons
                     int32_t* count, double* tmat, int32_t* icer, int32_t* type, int32_t* number, int32_t* ier);
 /**
  * Replaces each run of short elements by a transition between the middles of its long neighbours. `score` is the new
- * element count as a percentage of the old.
+ * element count as a percentage of the old. A transition that would leave a point of the string farther than the
+ * deviation from the contour is refused, as if none had been found: where the string doubles back, the stretch that
+ * its ends lie on may not hold all the points that it replaces.
  */
 QOR_API void nrtliq(const void* unused1, const int32_t* m, const double* xy, const double* deviation,
                     const double* tolerances, const void* unused2, const void* unused3, const void* unused4,
                     const void* unused5, const void* unused6, const void* unused7, const void* unused8, int32_t* n,
                     double* tmat, int32_t* icer, int32_t* types, int32_t* numbers, int64_t* idx, int32_t* handles,
                     int32_t* capacity, double* score, int32_t* ier);
-/** The same for stretches of 3 to 5 elements, from the end of the longest elements first. */
+/** The same for stretches of 3 to 5 elements, from the end of the longest elements first. A transition that would
+ * leave a point farther than the deviation is refused here too, and the stretch is shortened. */
 QOR_API void nrtlip(const void* unused1, const int32_t* m, const double* xy, const double* deviation,
                     const double* tolerances, const void* unused2, const void* unused3, const void* unused4,
                     const void* unused5, const void* unused6, const void* unused7, const void* unused8, int32_t* n,

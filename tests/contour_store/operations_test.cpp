@@ -1,4 +1,7 @@
 #include "contour_store/stored.hpp"
+#include "platform/allocation_faults.hpp"
+#include "platform/record_stack.hpp"
+#include "platform/work_memory.hpp"
 #include "support/boolean_sweep.hpp"
 #include "support/offset_sweep.hpp"
 #include "support/open_profiles.hpp"
@@ -214,6 +217,28 @@ TEST_F(StoredBoolean, CombinesSlotsThatMeetWithinTheTolerance) {
         }
       }
     }
+  }
+}
+
+TEST_F(StoredBoolean, ReportsWantOfMemoryAsItIs) {
+  const int32_t a = store_closed(starting_at(rectangle(10, 20), 3));
+  const int32_t b = store_closed(square(10, {0.0007358802076, 9.999998025}));  // needs a retry
+  for (int k = 1;; ++k) {
+    const int32_t before = store_state().count;
+    fail_allocation(k);
+    const Outcome outcome = boolean(a, b, intersect);
+    const bool finished = allocation_failure_pending();
+    fail_allocation(0);
+    if (finished) {
+      EXPECT_THAT(outcome.shapes(), HasPiecesOfArea(1, 10 * 10.05, 0.01));
+      break;
+    }
+    ASSERT_EQ(outcome.ier, 36) << k;
+    EXPECT_EQ(outcome.result, 1) << k;
+    // No grown operand stays; the result does only when the stack for its number cannot be had.
+    EXPECT_LE(store_state().count, before + 1) << k;
+    EXPECT_EQ(stored(a), starting_at(rectangle(10, 20), 3)) << k;
+    EXPECT_EQ(live_blocks() + live_stacks(), 0) << k;
   }
 }
 
