@@ -83,6 +83,24 @@ TEST(NearContact, SlotsSideBySide) {
   }
 }
 
+/// A rounded rectangle and itself moved by far less than the tolerance share every stretch, and no point where they
+/// part tells the rules what to keep. The second attempt, on coordinates made larger, sees them part and meet again
+/// inside shared stretches; it once gave an empty union and intersection.
+TEST(NearContact, ContoursThatShareEveryStretchAreNeverEmptied) {
+  const Shape a = translated(rounded_rectangle(4, 3, 1), {40, 30});
+  const Shape b = translated(a, {3e-6, -3e-6});
+  const AreaJudge judge{2 * point_tolerance * length(a)};
+  for (const Operation operation : {Operation::unite, Operation::intersect}) {
+    const auto [ier, contours] = zone_boolean({operation == Operation::unite ? reversed(a) : a},
+                                              {operation == Operation::unite ? reversed(b) : b});
+    if (ier == 0) {
+      EXPECT_EQ(judge.fault_in(contours, 12 - (4 - pi)), "");
+    } else {
+      EXPECT_EQ(ier, 31);
+    }
+  }
+}
+
 /// Not yet met: of the 1728 results of the pairs that meet, the zone boolean fails on 198 and is wrong on 40, the
 /// boolean of two contours fails on 433 and is wrong on 4.
 TEST(NearContact, DISABLED_SweepOfNearlyCoincidentPairs) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "offsets_booleans/boolean/engine_status.hpp"
 
@@ -75,31 +76,50 @@ void drop_records_inside_overlaps(CrossingList& records, const Operands& operand
   }
 }
 
+/// The records that were dropped for lying inside a stretch that the contours share.
+using Drowned = std::vector<CrossingRecord>;
+
 /// The sides at a record; nothing when `judged` has been dropped for lying inside an overlap.
 std::optional<LeftPieces> sides_at(const CrossingRecord& record, PiecePair asked, const Operands& operands,
-                                   CrossingRecord& judged) {
+                                   CrossingRecord& judged, Drowned& drowned) {
   const Sides sides = classify_sides(junction_at(record, operands), asked);
   if (sides.error == Error::none) return sides.left;
   if (sides.error != junction_error::inside_overlap) fail(engine_status::undecided);
   judged.drop();
+  drowned.push_back(judged);
   return std::nullopt;
 }
 
-void judge_crossing(CrossingList& records, int number, const Operands& operands) {
-  const auto left = sides_at(records[number], {both, both}, operands, records[number]);
+void judge_crossing(CrossingList& records, int number, const Operands& operands, Drowned& drowned) {
+  const auto left = sides_at(records[number], {both, both}, operands, records[number], drowned);
   if (left && !apply_crossing_rule(records, number, *left)) fail(engine_status::undecided);
 }
 
-void judge_overlap(CrossingList& records, int number, const Operands& operands) {
+/// A contour whose every record lies inside stretches that it shares with the other has met it nowhere that the
+/// rules can read: it runs along the other all the way round, and neither keeping nor dropping it is known to be right.
+void check_some_record_stays(const CrossingList& records, const Drowned& drowned, const Operands& operands) {
+  for (const CrossingRecord& lost : drowned) {
+    for (const int element : {lost.arrival.element(), lost.departure.element()}) {
+      const ElementRange contour = operands.range_of(element);
+      const auto stays = [&](const CrossingRecord& record) {
+        return record.is_live() &&
+               (contour.holds(record.arrival.element()) || contour.holds(record.departure.element()));
+      };
+      if (std::ranges::none_of(records, stays)) fail(engine_status::undecided);
+    }
+  }
+}
+
+void judge_overlap(CrossingList& records, int number, const Operands& operands, Drowned& drowned) {
   const int partner = records.partner_of(number);
   if (partner == 0) fail(engine_status::undecided);
   CrossingRecord& judged = records[number];
   CrossingRecord& start = judged.opens_overlap() ? judged : records[partner];
   CrossingRecord& end = judged.opens_overlap() ? records[partner] : judged;
 
-  const auto at_start = sides_at(start, pieces_outside_overlap(start), operands, judged);
+  const auto at_start = sides_at(start, pieces_outside_overlap(start), operands, judged, drowned);
   if (!at_start) return;
-  const auto at_end = sides_at(end, pieces_outside_overlap(end), operands, judged);
+  const auto at_end = sides_at(end, pieces_outside_overlap(end), operands, judged, drowned);
   if (at_end && !apply_overlap_rule(start, end, *at_start | *at_end)) fail(engine_status::undecided);
 }
 
@@ -109,14 +129,16 @@ void keep_left_pieces(CrossingList& records, const Operands& operands) {
   run_stage("RHBTLI;", [&] {
     drop_records_inside_overlaps(records, operands);
     const int found = records.size();
+    Drowned drowned;
     for (int number = 1; number <= found; ++number) {
       if (!records[number].is_open()) continue;
       if (records[number].bounds_overlap()) {
-        judge_overlap(records, number, operands);
+        judge_overlap(records, number, operands, drowned);
       } else {
-        judge_crossing(records, number, operands);
+        judge_crossing(records, number, operands, drowned);
       }
     }
+    check_some_record_stays(records, drowned, operands);
     records.compact();
     records.sort();
   });
