@@ -176,7 +176,8 @@ Error merge_island(SideView island, const IslandClearance& clearance, GrowableCo
     const GrowableContourSet pieces = grown(island, clearance);
     if (pieces.empty()) fail(Error::undecidable);
 
-    const GrowableContourSet before{zone};
+    // What the bays give back is cut from the zone as it was; without bays no copy is needed.
+    const GrowableContourSet before = pieces.size() > 1 ? GrowableContourSet{zone} : GrowableContourSet{};
     const Error outcome = attempt([&] { subtract(pieces[1], zone); });
     swallowed = outcome == Error::empty_result && pieces.size() > 1;
     if (!swallowed) pass_on(outcome);
