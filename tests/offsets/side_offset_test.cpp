@@ -1,6 +1,8 @@
 // Parallels of sides and offsets of profiles, and the trimming that they use.
 #include <array>
+#include <functional>
 #include <span>
+#include <string>
 
 #include "offsets/offset_calls.hpp"
 #include "support/offset_sweep.hpp"
@@ -108,6 +110,60 @@ TEST(SideParallel, NeverTouchesAttributesThatAreSwitchedOff) {
   EXPECT_EQ(side.handles[2], 0);
   EXPECT_EQ(side.ityp[0], 77);
   EXPECT_THAT(trail_records(), IsEmpty());
+}
+
+/// Through one of the side parallels with rounded corners: the side, or nothing when it reports an error. Its 30 also
+/// says that the valid offset of an open side is no single piece.
+using SideRoutine = std::function<Parallel(const Shape&, double)>;
+
+const std::vector<std::pair<const char*, SideRoutine>>& side_routines() {
+  static const std::vector<std::pair<const char*, SideRoutine>> routines{
+      {"ncspar", [](const Shape& side, double distance) { return by_ncspar(side, distance, rounded_open); }},
+      {"ncsparc", [](const Shape& side, double distance) { return by_ncsparc(side, distance, rounded_open); }},
+      {"lhspar",
+       [](const Shape& side, double distance) {
+         return by_lhspar(side, std::vector<double>(side.n + 1, distance), rounded_open);
+       }},
+  };
+  return routines;
+}
+
+/// What is wrong with a parallel of an open side, or an empty text.
+std::string fault_of_parallel(const OpenOffsetCase& offset, const Parallel& parallel) {
+  if (parallel.ier == 0) return fault_of_open_offset(offset, {parallel.side});
+  if (parallel.ier != 30) return "error word " + std::to_string(parallel.ier);
+  const Offset pieces = by_ncgaof(offset.profile, offset.distance);
+  if (pieces.ier != 0 || fault_of_open_offset(offset, pieces.pieces) != "") return "no reference";
+  return pieces.pieces.size() == 1 ? "30 for an offset of one piece" : "";
+}
+
+TEST(SideParallel, KeepsToTheValidOffsetOfAnOpenSideOrSaysItCannot) {
+  for (const auto& [name, routine] : side_routines()) {
+    for (const OpenProfileCase& c : known_open_profiles()) {
+      for (const double distance : c.distances) {
+        EXPECT_EQ(fault_of_parallel({c.profile, distance}, routine(c.profile, distance)), "")
+            << name << " of " << c.name << " at " << distance;
+      }
+    }
+  }
+}
+
+TEST(SideParallel, IsRightOnRandomOpenSidesOrSaysItCannot) {
+  constexpr int count = 1000;
+  for (const auto& [name, routine] : side_routines()) {
+    Random random{18};
+    std::vector<std::string> faults;
+    int single_sides = 0;
+    for (int number = 1; number <= count; ++number) {
+      const OpenOffsetCase c = random_open_offset_case(random);
+      const Parallel parallel = routine(c.profile, c.distance);
+      single_sides += parallel.ier == 0 ? 1 : 0;
+      if (const std::string fault = fault_of_parallel(c, parallel); !fault.empty())
+        faults.push_back("case " + std::to_string(number) + ": " + fault);
+    }
+    EXPECT_THAT(faults, IsEmpty()) << name;
+    EXPECT_GE(single_sides, 0.95 * count) << name;
+  }
 }
 
 TEST(Lhsptr, DeletesTheLoopThroughTheOldStart) {

@@ -109,6 +109,17 @@ void offset_side(SideTable& side, const ThicknessTable& table) {
   if (side.empty()) fail(Error::offset_vanished);
 }
 
+std::optional<double> common_distance(const ThicknessTable& table, SideView side) {
+  if (side.empty() || table.layout == ThicknessTable::Layout::shifts || !has_row_for_every_element(table, side))
+    return std::nullopt;
+  const Thickness first = thickness_of(table, side[1].attribute);
+  const bool common = std::all_of(side.begin(), side.end(), [&](const Element& element) {
+    const Thickness thickness = thickness_of(table, element.attribute);
+    return thickness.distance == first.distance && thickness.shifts == std::array<double, 2>{};
+  });
+  return common ? std::optional{first.distance} : std::nullopt;
+}
+
 void make_codes_plain(SideTable side) {
   for (int i = 1; i <= side.size(); ++i) {
     const bool is_segment = side.code(i) % 2 != 0 && side.code(i) != ICER_COLLAPSED_ARC;

@@ -1,6 +1,8 @@
 // The first stage of every offset: each element is moved on its own. A positive distance moves it to its left.
 #pragma once
 
+#include <optional>
+
 #include <array>
 
 #include "kernel/sides/side_table.hpp"
@@ -39,6 +41,9 @@ struct ThicknessTable {
 
 /// The same by a table. Fails with 256, and changes nothing, for an unknown layout or an attribute below the first row.
 void offset_side(SideTable& side, const ThicknessTable& table);
+
+/// The distance by which the table moves every element of `side`, when it moves them all alike and shifts none.
+std::optional<double> common_distance(const ThicknessTable& table, SideView side);
 
 /// Leaves only codes 1 and 2: odd codes but 3 are segments, the others arcs.
 void make_codes_plain(SideTable side);
