@@ -327,6 +327,19 @@ TEST_F(ParallelPasses, SweepOfRandomParts) {
   }
 }
 
+// Further parts of the same sweep, on which a pass runs less than the tolerance below a vertex of the domain where it
+// crosses it: the crossing is recorded twice, and a ray along the pass cannot tell what lies between the records.
+TEST_F(ParallelPasses, CrossAVertexThatLiesWithinTheToleranceOfAPass) {
+  Random random{1};
+  for (int k = 1; k <= 1319; ++k) {
+    const Shape part = random_contour(random);
+    const Job wanted{.step = random.real(3, 9), .overhang = random.real(0.1, 0.9), .start = {1, random.point(-80, 80)}};
+    if (k != 1189 && k != 1234 && k != 1268 && k != 1319) continue;
+    for (const Job& job : with_every_linking(wanted))
+      EXPECT_EQ(fault_in_path(machine(part, job), part, job, job.step), "") << "case " << k << describe(job);
+  }
+}
+
 TEST_F(ParallelPasses, RunAlongEdgesWhereverTheContourBeginsAndHoweverItIsCut) {
   for (const Shape& shape : {u_shape(100, 60, 40, 30), subdivided(u_shape(100, 60, 40, 30), 2),
                              translated(turned(dumbbell(40, 20, 20), pi / 2), {40, 0})}) {

@@ -53,7 +53,15 @@ void drop_repeated_contact(Records& records) {
 /// Where the pass runs after the first of `records`, up to the next; nothing when that cannot be told.
 std::optional<PointPosition> position_after(SideView domain, SideView pass, std::span<IntersectionRecord> records) {
   const double next = records.size() > 1 ? records[1].w2 : pass.end_w();
-  return try_locate(point_at(pass, (records[0].w2 + next) / 2), domain);
+  const Point middle = point_at(pass, (records[0].w2 + next) / 2);
+  if (const std::optional<PointPosition> found = try_locate(middle, domain)) return found;
+  // A ray along a horizontal pass may graze a vertex of the domain that lies within the tolerance of the pass. Points
+  // just above and below the pass cast their rays clear of it, and where they agree, so does the pass between them.
+  const Vec2 aside{0, 3 * tol(TOL_POINT)};
+  const std::optional<PointPosition> above = try_locate(middle + aside, domain);
+  const std::optional<PointPosition> below = try_locate(middle - aside, domain);
+  if (above && above == below && above != PointPosition::on_contour) return above;
+  return std::nullopt;
 }
 
 /// How many records, from the first, the overlap that the first one bounds takes; 1 for a point, or an overlap that is
