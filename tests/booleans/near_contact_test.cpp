@@ -101,6 +101,26 @@ TEST(NearContact, ContoursThatShareEveryStretchAreNeverEmptied) {
   }
 }
 
+/// Slots whose sides part by 0.0002 over every unit of length: they meet within the tolerance at first, but not on
+/// coordinates made larger, where the zone boolean once kept or dropped the upper slot by its points along the lower.
+TEST(NearContact, ContoursThatRunSideBySideAreNotJudgedByPointsAlongEachOther) {
+  const Shape a = pill({}, {5, 0}, 1);
+  const Shape b = turned(pill({-2.5, 2}, {2.5, 2}, 1), 2e-4, {-2.5, 1});
+  const AreaJudge judge{2 * point_tolerance * length(a)};
+  const double one = 10 + pi;
+  const std::pair<Operation, double> operations[] = {
+      {Operation::unite, 2 * one}, {Operation::intersect, 0}, {Operation::subtract, one}};
+  for (const auto& [operation, area] : operations) {
+    const auto [ier, contours] = zone_boolean({operation == Operation::unite ? reversed(a) : a},
+                                              {operation == Operation::intersect ? b : reversed(b)});
+    if (ier == 0 || ier == 30) {
+      EXPECT_EQ(judge.fault_in(contours, area), "") << static_cast<int>(operation);
+    } else {
+      EXPECT_EQ(ier, 31);
+    }
+  }
+}
+
 /// Not yet met: of the 1728 results of the pairs that meet, the zone boolean fails on 198 and is wrong on 40, the
 /// boolean of two contours fails on 433 and is wrong on 4.
 TEST(NearContact, DISABLED_SweepOfNearlyCoincidentPairs) {

@@ -39,7 +39,7 @@ void combine_sets(GrowableContourSet& set, int first, StartParity parity, Contou
 
     const Error status = attempt(combine);
     if (status != engine_status::undecided) return pass_on(status);
-    engine.state().magnification = Magnification::thousandfold;
+    engine.begin_second_attempt();
     combine();
   });
 }

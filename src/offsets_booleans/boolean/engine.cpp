@@ -41,9 +41,29 @@ void BooleanEngine::intersect(ContourSetView a, ContourSetView b) {
   });
 }
 
+namespace {
+
+/// Enlarged, the gaps between contours that run side by side within the tolerance become wider than it, and their
+/// meetings vanish. A contour that met the other at first is not to be judged by points that lie along it.
+void check_meetings_kept(const HitCounts& hits, const HitCounts& first_hits) {
+  for (std::size_t k = 0; k < std::min(hits.size(), first_hits.size()); ++k) {
+    if (hits[k] == 0 && first_hits[k] > 0) fail(no_clear_test_point);
+  }
+}
+
+}  // namespace
+
+void BooleanEngine::begin_second_attempt() {
+  state_.first_hits_of_a = state_.hits_of_a;
+  state_.first_hits_of_b = state_.hits_of_b;
+  state_.magnification = Magnification::thousandfold;
+}
+
 void BooleanEngine::judge_uncrossed(ContourSetView a, StartParity parity_of_a, ContourSetView b,
                                     StartParity parity_of_b) {
   run_stage("RHBECN  ", [&] {
+    check_meetings_kept(state_.hits_of_a, state_.first_hits_of_a);
+    check_meetings_kept(state_.hits_of_b, state_.first_hits_of_b);
     drop_covered_contours(a, state_.hits_of_a, b, parity_of_b);
     drop_covered_contours(b, state_.hits_of_b, a, parity_of_a);
   });

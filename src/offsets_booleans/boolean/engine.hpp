@@ -25,6 +25,9 @@ struct BooleanEngineState {
   HitCounts hits_of_b{};
   Assembly assembly{};
   StartKeeper start{};  ///< the only part that outlives a boolean
+  /// Of the attempt on the coordinates as given, while a second attempt runs.
+  HitCounts first_hits_of_a{};
+  HitCounts first_hits_of_b{};
 };
 
 /// One boolean is these stages in order, on the same two operands. They fail with an EngineStatus. A may be a window on
@@ -35,8 +38,11 @@ class BooleanEngine {
   void number_elements(ContourSetView a, ContourSetView b);
   /// Leaves the records as signposts, sorted.
   void intersect(ContourSetView a, ContourSetView b);
-  /// For a set against a set only. Fails as `drop_covered_contours` does.
+  /// For a set against a set only. Fails as `drop_covered_contours` does, and as undecided for a contour that the
+  /// first attempt found meetings on and this one none.
   void judge_uncrossed(ContourSetView a, StartParity parity_of_a, ContourSetView b, StartParity parity_of_b);
+  /// Runs the stages again on coordinates made larger, after an attempt that was undecided.
+  void begin_second_attempt();
   /// The result is the engine's, and lasts until the release.
   ContourSetView assemble(ContourSetView a, ContourSetView b);
   /// Takes no memory, so that it may run while a failure unwinds.
