@@ -44,8 +44,9 @@ QOR_API void nocdbg(const int32_t* number, const int32_t* mode, const int32_t* l
  * memory, passed on as it is; every other failure of the boolean gives 8273. */
 QOR_API int32_t gngabo(const int32_t* a, const int32_t* b, const int32_t* operation, int32_t* count, int32_t* stack,
                        int32_t* ier);
-/** The offset, to the left for a positive distance. Corners: 1 arcs, 2 segments where flat enough. An offset that
- * vanishes gives an empty stack. IER: 8274 all of an open offset is rejected, 8290 a gap stays open. */
+/** The offset, to the left for a positive distance. Corners: 1 arcs, 2 segments where flat enough. An open contour
+ * gives its valid offset, as ncgaof does. An offset that vanishes gives an empty stack. IER: 8274 all of an open offset
+ * is rejected, 8290 a gap stays open. */
 QOR_API int32_t gngaof(const int32_t* number, const double* distance, const int32_t* corners, int32_t* count,
                        int32_t* stack, int32_t* ier);
 /** The pieces of a counter-clockwise contour on the left (1) or right (2) of an open one. Result 1 with IER 0 when

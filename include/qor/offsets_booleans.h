@@ -27,6 +27,7 @@ QOR_API int32_t nmoffc(const double* distance, const void* unread, const int32_t
                        int32_t* icer_out, int64_t* idx, int32_t* handles, int32_t* table, int64_t* table_index,
                        int32_t* table_handle, int32_t* ier);
 /** Offsets a contour of codes 1 and 2 into its valid pieces of two or more elements. May start the contour at another
+ * element. Open (closed = 0), its ends and pieces are trimmed as noctro trims them, and a valid piece may have one
  * element. IER: 31 an element has no offset or the cutting stalls from every start, 36. */
 QOR_API void rhoffc(const void* unread, const int32_t* corner_flag, const double* distance,
                     const double* chord_tolerance, const int32_t* closed, const int32_t* n, double* tmat, int32_t* icer,
@@ -86,15 +87,18 @@ QOR_API int32_t cnptru(const int32_t* corner_flag, const double* distance, const
 /* ---- Offsets of growable sides and profiles ---- */
 
 /** Offsets closed contour k of a set into pieces of codes 1 and 2, in blocks as for nmoff1 (handles 0 or live). Mode: a
- * corner flag, 1 or 2, keeps the pieces that run the contour's way; plus 10 those no longer than it; plus 20 all. IER:
- * 256 bad mode or k < 1, 197 no element has an offset, 23 the cutting stalls, 36; the blocks are then released. */
+ * corner flag, 1 or 2, keeps the pieces that run the contour's way; plus 10 those no longer than it; plus 20 all. A
+ * clockwise contour has a clockwise piece first, also with 20. IER: 256 bad mode or k < 1, 197 no element has an
+ * offset, 23 the cutting stalls, 36; the blocks are then released. */
 QOR_API void nroff1(const double* distance, const void* unread, const int32_t* mode, const double* tolerance,
                     const int32_t* k, const int32_t* bounds, const double* tmat, const int32_t* icer, int32_t* count,
                     int32_t* bounds_out, double* tmat_out, int32_t* icer_out, int64_t* idx, int32_t* handles,
                     int32_t* ier);
 /** Offsets an open or closed profile into pieces with attributes; the mode is a corner flag. `result` receives four
- * words for each of the bounds, TMAT, ICER and ITYP: handle, index, capacity, used. IER: 8228 n < 1, 8120 bad mode,
- * 8273 no offset, 8274 all of an open offset is rejected, 8290 a gap stays open, 36. */
+ * words for each of the bounds, TMAT, ICER and ITYP: handle, index, capacity, used. An open profile gives its valid
+ * offset as noctro cuts it, where only joining segments may come closer, by the tolerance; a piece of it with fewer
+ * than four elements is dropped only when it starts and ends on a larger one. IER: 8228 n < 1, 8120 bad mode, 8273 no
+ * offset, 8274 all of an open offset is rejected, 8290 a gap stays open, 36. */
 QOR_API void ncgaof(const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* ityp, const int32_t* mode,
                     const double* distance, const double* tolerance, int32_t* count, int32_t* bounds_out,
                     double* tmat_out, int32_t* icer_out, int32_t* ityp_out, int64_t* result, int32_t* ier);
@@ -105,14 +109,16 @@ QOR_API void ncgaiof(const int32_t* mode, const int32_t* n, double* tmat, int32_
                      const double* distance, int32_t* count, int32_t* bounds_out, double* tmat_out, int32_t* icer_out,
                      int32_t* ityp_out, int64_t* result, int32_t* ier);
 /** Writes the parallel of a side to a growable table. Options: the corner flag; 0 open, 1 must be closed, else closed
- * if its ends meet; options 3 and 5 of nccont. IER: 1 the offset vanishes, 2 not closed, 30 nothing is left, 36. */
+ * if its ends meet; options 3 and 5 of nccont. An open side keeps to its valid offset, as noctro cuts it. IER: 1 the
+ * offset vanishes, 2 not closed, 30 nothing is left, or the valid offset of an open side is no single piece, 36. */
 QOR_API void ncsparc(const int32_t* options, const double* distance, const int32_t* n_source, const double* tmat_source,
                      const int32_t* icer_source, const int32_t* ityp_source, int32_t* n, double* tmat, int32_t* icer,
                      int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* ier);
 /** As ncsparc, in place. Corner flag 2 extends the corners to a point. */
 QOR_API void ncspar(const int32_t* options, const double* distance, int32_t* n, double* tmat, int32_t* icer,
                     int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* ier);
-/** As ncspar, by a table as for ncsthk. IER also: 228 a closed side with corner flag 1, 256 as ncsthk. */
+/** As ncspar, by a table as for ncsthk. An open side is held to its valid offset only when the table moves every
+ * element by one distance and shifts none. IER also: 228 a closed side with corner flag 1, 256 as ncsthk. */
 QOR_API void lhspar(const int32_t* options, const int32_t* thickness_options, const double* table,
                     const double* directions, int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx,
                     int32_t* handles, int32_t* capacity, int32_t* ier);
@@ -128,8 +134,10 @@ QOR_API int32_t nccont(const int32_t* options, const double* distance, const dou
                        double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* capacity,
                        int32_t* ier);
 /** Replaces a raw offset by its valid pieces. `idx`, `handles` and `sizes` hold TMAT (sized in reals), ICER, ITYP and
- * the bounds, which are made here. IER: 1 no valid point, 23 the cutting stalls, 24 all of an open offset is rejected,
- * 36. */
+ * the bounds, which are made here. Of an open one, every stretch between crossings with itself and with the rest of
+ * the source's outline is judged, not one point of a piece: what comes closer than the distance less 10 TOL(2) is cut
+ * out, what the cutting lost is taken up again, and pieces that go on from one another become one. IER: 1 no valid
+ * point, 23 the cutting stalls, 24 all of an open offset is rejected, 36. */
 QOR_API void noctro(const int32_t* n_source, const double* tmat_source, const int32_t* icer_source, const void* unread,
                     const double* distance, const int32_t* closed, const int32_t* corner_flag, int32_t* n, double* tmat,
                     int32_t* icer, int32_t* ityp, int32_t* bounds, int32_t* count, int64_t* idx, int32_t* handles,
@@ -139,16 +147,18 @@ QOR_API void noctru(const int32_t* corner_flag, const double* distance, const in
                     const double* tmat_source, const int32_t* icer_source, const int32_t* n_raw, const double* tmat_raw,
                     const int32_t* icer_raw, const int32_t* n_piece, const double* tmat_piece,
                     const int32_t* icer_piece, int32_t* verdict);
-/** Trims the ends of an open raw offset where they come too close to the source. IER: 1 nothing valid, and n is 0. */
+/** Trims the ends of an open raw offset where they come too close to the source, at the first point, coming in from
+ * the end, beyond which it is valid: where it crosses itself or the rest of the source's outline (the offset of its
+ * other face and the circles about its ends), never at its own far end. IER: 1 nothing valid, and n is 0. */
 QOR_API void noctrv(const double* distance, const int32_t* unread1, const int32_t* n_source, const double* tmat_source,
                     const int32_t* icer_source, const void* unread2, int32_t* n, double* tmat, int32_t* icer,
                     int32_t* ityp, int32_t* cut, int32_t* ier);
-/** As noctrv for one end: 1 the start, 2 the end. */
+/** As noctrv for one end: 1 the start, 2 the end. The face of the offset is that on which the raw offset starts. */
 QOR_API void noctr1(const int32_t* end, const double* distance, const double* tolerance, const int32_t* n_source,
                     const double* tmat_source, const int32_t* icer_source, const void* unread, int32_t* n, double* tmat,
                     int32_t* icer, int32_t* ityp, int32_t* cut, int32_t* ier);
-/** Coming in from `end`, the first valid point on the circle of the distance about an end of the source. IER: 1
- * none. */
+/** Coming in from `end`, the first valid point on the circle of the distance about an end of the source, on whichever
+ * element it lies, not only on the first that meets the circle. IER: 1 none. */
 QOR_API void noctr2(const int32_t* source_end, const int32_t* end, const double* distance, const double* tolerance,
                     const int32_t* n_source, const double* tmat_source, const int32_t* icer_source, const void* unread1,
                     const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* unread2, int32_t* element,

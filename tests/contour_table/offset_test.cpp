@@ -3,6 +3,7 @@
 #include "contour_table/operations/stored_offset.hpp"
 #include "contour_table/stored.hpp"
 #include "support/offset_sweep.hpp"
+#include "support/open_profiles.hpp"
 
 namespace qor::test {
 namespace {
@@ -47,6 +48,19 @@ TEST_F(StoredOffset, OfAnOpenSide) {
   const auto numbers = offset_numbers(store(polyline({{0, 0}, {10, 0}, {10, 10}})), {-1});
   EXPECT_THAT(stored(numbers), ElementsAre(HasLength(20 + pi / 2)));
   EXPECT_EQ(integer_of(IFERME, numbers.at(0)), 0);
+}
+
+TEST_F(StoredOffset, KeepsEveryValidStretchOfAnOpenContour) {
+  for (const OpenProfileCase& c : known_open_profiles()) {
+    for (const double distance : c.distances) {
+      for (const int32_t corner : {1, 2}) {
+        EXPECT_EQ(fault_of_open_offset({c.profile, distance}, offset(c.profile, {distance, {}, 1, corner})), "")
+            << c.name << " at " << distance << ", corner " << corner;
+      }
+    }
+  }
+  const auto routine = [](const OpenOffsetCase& c) { return std::optional{offset(c.profile, {c.distance})}; };
+  EXPECT_THAT(open_offset_sweep(300, 19, routine).faults, IsEmpty());
 }
 
 TEST_F(StoredOffset, KeepsTheAttributesAndRecordsItsSource) {
