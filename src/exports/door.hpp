@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -96,6 +98,61 @@ Int* attributes(const int32_t* no_ityp_flag, Int* ityp) {
   return *no_ityp_flag == no_ityp ? nullptr : ityp;
 }
 
+/// The most elements that a caller's side or set may hold: five reals for each must stay countable.
+inline constexpr int32_t most_elements = std::numeric_limits<int32_t>::max() / Element::row_size;
+
+/// The codes that an entry which reads contours takes: 1 to 5, those that the library itself writes.
+constexpr bool is_known_code(int32_t code) { return code >= ICER_SEGMENT && code <= ICER_JOIN_SEGMENT; }
+
+/// Fails with `refusal` (228 unless a routine says otherwise) at the first element whose code is not known. Elements
+/// that come with arc flags always have one.
+inline void require_known_codes(SideView elements, Error refusal = Error::bad_value) {
+  if (!elements.icer()) return;
+  for (int i = 1; i <= elements.size(); ++i) {
+    if (!is_known_code(elements.code(i))) fail(refusal);
+  }
+}
+
+/// What a caller's contour set must be before anything reads an element: bounds that never go down and never go below
+/// 0, no more elements than a block can hold, and, unless `codes` is `Error::none`, known element codes in every
+/// contour. The words are those that a routine gives for a bad count and for a bad element code.
+struct SetRules {
+  Error bounds = Error::bad_argument;
+  Error codes = Error::bad_value;
+};
+
+/// Fails with `refusal` unless bounds 0 to `count` climb as a contour set's do. A count of 0 or below reads none.
+inline void require_climbing_bounds(int32_t count, const int32_t* bounds, Error refusal = Error::bad_argument) {
+  if (count <= 0) return;
+  if (bounds[0] < 0) fail(refusal);
+  for (int32_t k = 1; k <= count; ++k) {
+    if (bounds[k] < bounds[k - 1]) fail(refusal);
+  }
+  if (bounds[count] > most_elements) fail(refusal);
+}
+
+/// The number of elements of contours that lie end to end, given their element counts. Fails with `refusal` for a count
+/// below `least` or a total that no block can hold.
+inline int32_t element_total(std::span<const int32_t> counts, int32_t least, Error refusal) {
+  int64_t total = 0;
+  for (const int32_t count : counts) {
+    if (count < least) fail(refusal);
+    total += count;
+    if (total > most_elements) fail(refusal);
+  }
+  return static_cast<int32_t>(total);
+}
+
+/// A caller's contour set, checked by those rules. A count below 0 counts as 0.
+inline ContourSetView callers_set(int32_t count, const int32_t* bounds, const double* tmat, const int32_t* icer,
+                                  const int32_t* ityp = nullptr, SetRules rules = {}) {
+  require_climbing_bounds(count, bounds, rules.bounds);
+  const ContourSetView contours{count, bounds, tmat, icer, ityp};
+  if (rules.codes != Error::none && !contours.empty())
+    require_known_codes(contours.elements().window(contours.bound(0) + 1, contours.element_count()), rules.codes);
+  return contours;
+}
+
 /// A caller's plain side table, whose count is written back when this object goes.
 class BorrowedSide : public SideTable {
  public:
@@ -112,8 +169,11 @@ class BorrowedSide : public SideTable {
 /// A caller's plain contour set, whose count is written back when this object goes.
 class BorrowedSet : public ContourSet {
  public:
-  BorrowedSet(int32_t* count, int32_t* bounds, double* tmat, int32_t* icer, int32_t* ityp = nullptr)
-      : ContourSet{*count, bounds, tmat, icer, ityp}, callers_count_{count} {}
+  /// The set is checked as `callers_set` checks it.
+  BorrowedSet(int32_t* count, int32_t* bounds, double* tmat, int32_t* icer, int32_t* ityp = nullptr,
+              SetRules rules = {})
+      : ContourSet{(callers_set(*count, bounds, tmat, icer, ityp, rules), *count), bounds, tmat, icer, ityp},
+        callers_count_{count} {}
   BorrowedSet(const BorrowedSet&) = delete;
   BorrowedSet& operator=(const BorrowedSet&) = delete;
   ~BorrowedSet() { *callers_count_ = size(); }
@@ -137,9 +197,16 @@ inline GrowableSideTable borrow_side(int32_t* n, double* tmat, int32_t* icer, in
   return {std::move(blocks), n, capacity};
 }
 
-/// A caller's growable contour set, its blocks in the order bounds, ITYP, TMAT, ICER.
+/// A caller's growable contour set, its blocks in the order bounds, ITYP, TMAT, ICER. Fails with 256 when its bounds
+/// do not climb or do not fit in the capacities that come with them.
 inline GrowableContourSet borrow_set(int32_t* count, int32_t* bounds, int32_t* ityp, double* tmat, int32_t* icer,
                                      int64_t* idx, int32_t* handles, int32_t* capacities) {
+  if (*count > 0) {
+    if (*count >= capacities[0]) fail(Error::bad_argument);
+    const int32_t* callers_bounds = borrow(bounds, &idx[0], &handles[0]).data();
+    require_climbing_bounds(*count, callers_bounds);
+    if (callers_bounds[*count] > capacities[1]) fail(Error::bad_argument);
+  }
   return {{borrow(bounds, &idx[0], &handles[0]), borrow(ityp, &idx[1], &handles[1]), borrow(tmat, &idx[2], &handles[2]),
            borrow(icer, &idx[3], &handles[3])},
           count,

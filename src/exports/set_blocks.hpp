@@ -47,14 +47,18 @@ class SetResult {
   WorkArray<int32_t> icer_;
 };
 
-/// Runs `edit` on a caller's set (bounds, ITYP, TMAT, ICER) whose blocks are known only to hold what is in them.
+/// Runs `edit` on a caller's set (bounds, ITYP, TMAT, ICER) whose blocks are known only to hold what is in them. The
+/// set is checked first, as `callers_set` checks it.
 template <class Edit>
 decltype(auto) edit_full_set(int32_t* count, int32_t* bounds, int32_t* ityp, double* tmat, int32_t* icer, int64_t* idx,
-                             int32_t* handles, Edit&& edit) {
+                             int32_t* handles, Edit&& edit, SetRules rules = {}) {
   int32_t capacities[2]{};
   if (*count > 0) {
+    const int32_t* callers_bounds = borrow(bounds, &idx[0], &handles[0]).data();
+    callers_set(*count, callers_bounds, borrow(tmat, &idx[2], &handles[2]).data(),
+                borrow(icer, &idx[3], &handles[3]).data(), nullptr, rules);
     capacities[0] = *count + 1;
-    capacities[1] = borrow(bounds, &idx[0], &handles[0]).data()[*count];
+    capacities[1] = callers_bounds[*count];
   }
   GrowableContourSet contours = borrow_set(count, bounds, ityp, tmat, icer, idx, handles, capacities);
   return edit(contours);

@@ -18,7 +18,7 @@ Int* carried(Int* ityp) {
 
 ContourSetView operand(const double* tmat, const int32_t* bounds, int32_t count, const int32_t* icer,
                        const int32_t* ityp) {
-  return {count, bounds, tmat, icer, carried(ityp)};
+  return callers_set(count, bounds, tmat, icer, carried(ityp));
 }
 
 /// Puts the result in the place of an operand, whose elements follow element `bounds[0]`.

@@ -30,7 +30,8 @@ void rhbidc(const int32_t* mode) {
 void rhbtdf(const int32_t* bounds_a, const int32_t* nc_a, const int32_t* bounds_b, const int32_t* nc_b,
             int32_t* status) {
   report_status(status, [&] {
-    boolean_engine().number_elements({*nc_a, bounds_a, nullptr, nullptr}, {*nc_b, bounds_b, nullptr, nullptr});
+    boolean_engine().number_elements(callers_set(*nc_a, bounds_a, nullptr, nullptr),
+                                     callers_set(*nc_b, bounds_b, nullptr, nullptr));
   });
 }
 
@@ -59,7 +60,8 @@ void rhbiec(const double* tmat_a, const int32_t* icer_a, const int32_t* bounds_a
             const double* tmat_b, const int32_t* icer_b, const int32_t* bounds_b, const int32_t* nc_b,
             int32_t* status) {
   report_status(status, [&] {
-    boolean_engine().intersect({*nc_a, bounds_a, tmat_a, icer_a}, {*nc_b, bounds_b, tmat_b, icer_b});
+    boolean_engine().intersect(callers_set(*nc_a, bounds_a, tmat_a, icer_a),
+                               callers_set(*nc_b, bounds_b, tmat_b, icer_b));
   });
 }
 
@@ -67,6 +69,13 @@ void rhbicc(const double* tmat_a, const int32_t* first_a, const int32_t* last_a,
             const int32_t* icer_a, const double* tmat_b, const int32_t* first_b, const int32_t* last_b,
             const int32_t* icer_b, int32_t* status) {
   report_status(status, [&] {
+    // A's contour lies within A's elements, and B's within those that the engine numbered after them.
+    const int64_t b_elements = int64_t{engine_state().ranges.last_element()} - *na;
+    const auto within = [](int32_t first, int32_t last, int64_t count) {
+      return first >= 1 && last <= count && first <= int64_t{last} + 1;
+    };
+    if (*na < 0 || !within(*first_a, *last_a, *na) || !within(*first_b, *last_b, b_elements))
+      fail(Error::bad_argument);
     const IndexedContour a{SideView{*last_a, tmat_a, icer_a}.window(*first_a, *last_a), *first_a};
     const IndexedContour b{SideView{*last_b, tmat_b, icer_b}.window(*first_b, *last_b), *na + *first_b};
     add_crossings(a, b, engine_state().magnification, engine_state().records);
@@ -107,8 +116,8 @@ void rhbecn(const double* tmat_a, const int32_t* icer_a, const int32_t* bounds_a
             const int32_t* parity_a, const double* tmat_b, const int32_t* icer_b, const int32_t* bounds_b,
             const int32_t* nc_b, const int32_t* parity_b, int32_t* status) {
   report_status(status, [&] {
-    boolean_engine().judge_uncrossed({*nc_a, bounds_a, tmat_a, icer_a}, start_parity(*parity_a),
-                                     {*nc_b, bounds_b, tmat_b, icer_b}, start_parity(*parity_b));
+    boolean_engine().judge_uncrossed(callers_set(*nc_a, bounds_a, tmat_a, icer_a), start_parity(*parity_a),
+                                     callers_set(*nc_b, bounds_b, tmat_b, icer_b), start_parity(*parity_b));
   });
 }
 
@@ -117,7 +126,7 @@ void rhbicf(const double* where, const int32_t* is_point, const double* tmat, co
   std::optional<bool> covered;
   guarded([&] {
     const Point p = is_true(*is_point) ? point(where) : point(where) + where[2] * direction_at(where[3]);
-    covered = is_covered(p, {*nc, bounds, tmat, icer}, start_parity(*parity));
+    covered = is_covered(p, callers_set(*nc, bounds, tmat, icer), start_parity(*parity));
   });
   *parity = covered ? int32_t{*covered} : int32_t{coverage_undecided};
 }

@@ -17,12 +17,17 @@ using namespace qor::offsets_booleans;
 namespace {
 
 constexpr Error several_contours{1};
+/// A zone boolean gives 31 for an element code that it cannot take.
+constexpr SetRules zone_rules{.codes = Error::undecidable};
 
 void combine_callers_zone(int32_t* bounds, int32_t* last, int32_t* ityp, double* tmat, int32_t* icer, int64_t* idx,
                           int32_t* handles, ContourSetView islands, const ZoneOptions& options,
                           int32_t* start_contour) {
-  const int holder = edit_full_set(last, bounds, ityp, tmat, icer, idx, handles,
-                                   [&](GrowableContourSet& set) { return combine_zone(set, islands, options); });
+  // The zone is the set's last contours, and may be empty.
+  if (options.first_contour < 1 || options.first_contour > int64_t{*last} + 1) fail(Error::bad_argument);
+  const int holder = edit_full_set(
+      last, bounds, ityp, tmat, icer, idx, handles,
+      [&](GrowableContourSet& set) { return combine_zone(set, islands, options); }, zone_rules);
   if (options.keep_start) *start_contour = holder;
 }
 
@@ -50,7 +55,10 @@ void ncbool(const int32_t* no_ityp_flag, const int32_t* nb, const double* tmat_b
     // A count below 0 is no contour, and the caller's stays as it was.
     if (*na < 0) return Error{engine_status::undecided};
     GrowableSideTable a = borrow_side(na, tmat, icer, attributes(no_ityp_flag, ityp), idx, handles, capacity);
-    const int contours = combine_contours(a, {*nb, tmat_b, icer_b, attributes(no_ityp_flag, ityp_b)});
+    const SideView b{*nb, tmat_b, icer_b, attributes(no_ityp_flag, ityp_b)};
+    require_known_codes(a, engine_status::bad_element);
+    require_known_codes(b, engine_status::bad_element);
+    const int contours = combine_contours(a, b);
     return contours > 1 ? several_contours : Error::none;
   });
 }
@@ -60,9 +68,9 @@ void rhbool(double* tmat, int32_t* icer, int32_t* ityp, int32_t* bounds, const i
             const int32_t* ityp_b, const int32_t* bounds_b, const int32_t* nc_b, const int32_t* parity_b,
             int32_t* status) {
   report_status(status, [&] {
+    const ContourSetView b = callers_set(*nc_b, bounds_b, tmat_b, icer_b, ityp_b);
     edit_full_set(last, bounds, ityp, tmat, icer, idx, handles, [&](GrowableContourSet& set) {
-      combine_sets(set, *first, start_parity(*parity_a), {*nc_b, bounds_b, tmat_b, icer_b, ityp_b},
-                   start_parity(*parity_b));
+      combine_sets(set, *first, start_parity(*parity_a), b, start_parity(*parity_b));
     });
   });
 }
@@ -73,7 +81,8 @@ void rhcizu(int32_t* bounds, const int32_t* first, int32_t* last, int32_t* ityp,
             const int32_t* keep_start, int32_t* start_contour, int32_t* ier) {
   report(ier, [&] {
     combine_callers_zone(
-        bounds, last, ityp, tmat, icer, idx, handles, {*island_count, island_bounds, island_tmat, island_icer},
+        bounds, last, ityp, tmat, icer, idx, handles,
+        callers_set(*island_count, island_bounds, island_tmat, island_icer, nullptr, zone_rules),
         {.first_contour = *first, .island_attribute = *island_attribute, .keep_start = *keep_start == 0},
         start_contour);
   });
@@ -85,7 +94,7 @@ void rhciz1(int32_t* bounds, const int32_t* first, int32_t* last, int32_t* ityp,
             const int32_t* keep_start, int32_t* start_contour, int32_t* ier) {
   report(ier, [&] {
     combine_callers_zone(bounds, last, ityp, tmat, icer, idx, handles,
-                         {*island_count, island_bounds, island_tmat, island_icer, island_ityp},
+                         callers_set(*island_count, island_bounds, island_tmat, island_icer, island_ityp, zone_rules),
                          {.first_contour = *first, .keep_start = *keep_start == 0}, start_contour);
   });
 }
@@ -123,6 +132,9 @@ void rhtrd1(const int32_t* length, int32_t* pending, int32_t* list, int32_t* lis
     CallersSplit split{nc, bounds, statuses, tmat, icer, ityp, idx, handles};
     SplitLedger& ledger = split.ledger;
     ledger.list.assign(list_block.data(), list_block.data() + std::max(*length, 0));
+    // The pending islands are the list's last entries, and every entry is a contour of the work set.
+    if (*pending > *length || std::ranges::any_of(ledger.list, [&](int32_t k) { return k < 1 || k > *nc; }))
+      fail(Error::bad_argument);
     ledger.length = *length;
     ledger.pending = *pending;
     const Error outcome = prepare_domain(split.contours, ledger);

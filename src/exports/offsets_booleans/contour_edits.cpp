@@ -66,7 +66,7 @@ int32_t nocbou(const int32_t* n, double* tmat, int32_t* icer, const double* limi
 
 void nocdel(const int32_t* k, int32_t* nc, int32_t* bounds, double* tmat, int32_t* icer, int32_t* ityp, int32_t* ier) {
   report(ier, [&] {
-    BorrowedSet contours{nc, bounds, tmat, icer, ityp};
+    BorrowedSet contours{nc, bounds, tmat, icer, ityp, {.codes = Error::none}};
     delete_contour(contours, *k);
     bounds[contours.size() + 1] = 0;
   });
@@ -93,6 +93,7 @@ void nocnet(const int32_t* nc, int32_t* bounds, double* tmat, int32_t* icer, int
             int32_t* ier) {
   *changed = 0;
   report(ier, [&] {
+    callers_set(*nc, bounds, tmat, icer);
     ContourSet contours{*nc, bounds, tmat, icer, ityp};
     *changed = remove_tiny_elements(contours) ? 1 : 0;
   });

@@ -10,6 +10,9 @@ using namespace qor::offsets_booleans;
 
 namespace {
 
+/// The projections give 228 for a contour that they cannot take, as for a contour number beyond the set.
+constexpr SetRules projection_rules{.bounds = Error::bad_value};
+
 template <class T>
 T* block_at(T* origin, int32_t index) {
   return static_cast<T*>(Origin{origin, sizeof(T)}.element(index));
@@ -17,7 +20,8 @@ T* block_at(T* origin, int32_t index) {
 
 ContourSetView set_in_blocks(int count, const int32_t* bounds, const double* tmat, const int32_t* icer,
                              const int32_t* idx) {
-  return {count, block_at(bounds, idx[0]), block_at(tmat, idx[1]), block_at(icer, idx[2])};
+  return callers_set(count, block_at(bounds, idx[0]), block_at(tmat, idx[1]), block_at(icer, idx[2]), nullptr,
+                     projection_rules);
 }
 
 void append_to_callers_list(const ContourPointRecord& record, int32_t* count, double* origin, int64_t* index,
@@ -61,7 +65,8 @@ void nrconac(const int32_t* n, const double* tmat, const int32_t* icer, const do
 void nmk0bcq(const int32_t* nc, const int32_t* bounds, const double* tmat, const int32_t* icer, const int32_t* k,
              const double* p, double* foot, int32_t* number, int32_t* moved, int32_t* ier) {
   report(ier, [&] {
-    const ContourPoint found = project_on_contour(point(p), {*nc, bounds, tmat, icer}, *k);
+    const ContourPoint found =
+        project_on_contour(point(p), callers_set(*nc, bounds, tmat, icer, nullptr, projection_rules), *k);
     store(found.point, foot);
     *number = found.element;
     *moved = found.moved ? 1 : 0;
@@ -93,5 +98,7 @@ void nmk005(const void* /*unused1*/, const void* /*unused2*/, const int32_t* bou
             const int32_t* icer, const int32_t* idx, const void* /*unused3*/, const int32_t* count, double* records,
             const int32_t* index) {
   chain_backwards(block_at(records, *index), *count,
-                  [&](int k) { return set_in_blocks(k, bounds, tmat, icer, idx)[k]; });
+                  [&](int k) {
+                    return ContourSetView{k, block_at(bounds, idx[0]), block_at(tmat, idx[1]), block_at(icer, idx[2])}[k];
+                  });
 }

@@ -61,7 +61,9 @@ void nrkana(const int32_t* n, const double* tmat, const int32_t* icer, const dou
 
 void nrkanz(const int32_t* nc, const int32_t* bounds, const double* tmat, const int32_t* icer, const double* limit,
             int32_t* flag) {
-  guarded([&] { *flag = any_has_gap({*nc, bounds, tmat, icer}, *limit) ? 1 : 0; });
+  guarded([&] {
+    *flag = any_has_gap(callers_set(*nc, bounds, tmat, icer, nullptr, {.codes = Error::none}), *limit) ? 1 : 0;
+  });
 }
 
 void nrkntt(int32_t* n, double* tmat, int32_t* icer, const double* tolerance, const int32_t* closed, int32_t* ier) {
@@ -92,9 +94,10 @@ int32_t nrkilo(const double* clearance, const void* /*unused1*/, const void* /*u
   SetResult result{nc, bounds, tmat, icer, idx, handles};
   Error outcome = Error::none;
   const int32_t failed = report(ier, [&] {
+    const ContourSetView pocket = callers_set(*np, pocket_bounds, pocket_tmat, pocket_icer);
     const MergedDomains merged =
-        merge_islands({*np, pocket_bounds, pocket_tmat, pocket_icer}, {*nd, domain_bounds, domain_tmat, domain_icer},
-                      {*clearance, *step, *corner_mode}, items(marks, *np - 1));
+        merge_islands(pocket, callers_set(*nd, domain_bounds, domain_tmat, domain_icer),
+                      {*clearance, *step, *corner_mode}, items(marks, pocket.size() - 1));
     result.hand_over(merged.contours);
     outcome = merged.outcome;
   });
@@ -108,15 +111,20 @@ void nrkilof(const double* clearance, const void* /*unused*/, const int32_t* cor
              const int32_t* domain_bounds, const double* domain_tmat, const int32_t* domain_icer, const int32_t* k,
              int32_t* ier) {
   report(ier, [&] {
-    const ContourSetView domains{*nd, domain_bounds, domain_tmat, domain_icer};
+    const ContourSetView domains = callers_set(*nd, domain_bounds, domain_tmat, domain_icer);
     if (*k < 1 || *k > domains.size()) fail(Error::bad_argument, "NRKILOF;");
     return edit_full_set(nz, bounds, ityp, tmat, icer, idx, handles, [&](GrowableContourSet& zone) {
-      return merge_island({*n, island_tmat, island_icer}, {*clearance, *step, *corner_mode}, zone, domains[*k]);
+      const SideView island{*n, island_tmat, island_icer};
+      require_known_codes(island);
+      return merge_island(island, {*clearance, *step, *corner_mode}, zone, domains[*k]);
     });
   });
 }
 
 void rhvfla(const int32_t* nc, const int32_t* bounds, const double* tmat, const int32_t* icer, const char* name,
             int32_t name_length) {
-  guarded([&] { print_contours({*nc, bounds, tmat, icer}, short_name(name, name_length)); });
+  guarded([&] {
+    print_contours(callers_set(*nc, bounds, tmat, icer, nullptr, {.codes = Error::none}),
+                   short_name(name, name_length));
+  });
 }

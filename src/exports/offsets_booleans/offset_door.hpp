@@ -58,10 +58,14 @@ inline PieceBlocks borrow_pieces(int32_t* bounds, double* tmat, int32_t* icer, i
   return {borrow(bounds, &idx[0], &handles[0]), borrow(tmat, &idx[1], &handles[1]), borrow(icer, &idx[2], &handles[2])};
 }
 
-/// Contour `k` of a set whose count is not given. Fails with 256 for a number below 1.
+/// Contour `k` of a set whose count is not given, which must lie within the caller's bounds. Fails with 256 for a
+/// number below 1 or bounds up to `k` that do not climb, and with 228 for an element code outside 1 to 5.
 inline SideView contour_of(const int32_t* k, const int32_t* bounds, const double* tmat, const int32_t* icer) {
   if (*k < 1) fail(Error::bad_argument);
-  return ContourSetView{*k, bounds, tmat, icer}[*k];
+  require_climbing_bounds(*k, bounds);
+  const SideView contour = ContourSetView{*k, bounds, tmat, icer}[*k];
+  require_known_codes(contour);
+  return contour;
 }
 
 /// One block of a descriptor that gives each block four words.

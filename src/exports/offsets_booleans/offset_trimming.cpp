@@ -1,6 +1,4 @@
 // The trimming of offset sides: their loops, their open ends and their gaps.
-#include <numeric>
-
 #include "exports/offsets_booleans/offset_door.hpp"
 #include "offsets_booleans/offset/end_trimming.hpp"
 #include "offsets_booleans/offset/gap_filling.hpp"
@@ -52,6 +50,8 @@ void nctro2(const int32_t* no_ityp_flag, int32_t* n, const double* least_squared
   report(ier, [&] {
     GrowableSideTable elements = borrow_side(n, tmat, icer, attributes(no_ityp_flag, ityp), idx, handles, capacity);
     auto* first_bound = static_cast<int32_t*>(Origin{bounds, sizeof(int32_t)}.element(idx[3]));
+    require_climbing_bounds(*count, first_bound);
+    if (*count > 0 && first_bound[*count] > elements.size()) fail(Error::bad_argument);
     close_pieces(elements, {first_bound, static_cast<std::size_t>(std::max(*count, 0)) + 1},
                  {*least_squared_gap, *most_squared_gap, is_true(*closing_gap_only)});
   });
@@ -62,7 +62,7 @@ void nrhsne1(const int32_t* mode, const int32_t* count, int32_t* element_counts,
   bool any_deleted = false;
   report(ier, [&] {
     const std::span sizes{element_counts, static_cast<std::size_t>(std::max(*count, 0))};
-    drop_short_elements(*mode, {std::reduce(sizes.begin(), sizes.end()), tmat, icer, ityp}, sizes, any_deleted);
+    drop_short_elements(*mode, {element_total(sizes, 0, Error::bad_argument), tmat, icer, ityp}, sizes, any_deleted);
   });
   *changed = any_deleted ? 1 : 0;
 }

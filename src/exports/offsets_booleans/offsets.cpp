@@ -27,6 +27,7 @@ void offset_in_arrays(RemainingLoops remaining, SideTable source, const OffsetRu
                       int32_t* count, int32_t* ier) {
   *count = 0;
   report(ier, [&] {
+    require_known_codes(source);
     if (!source.empty()) *count = blocks.fill(offset_by_array_engine(source, rule, remaining));
   });
 }
@@ -108,10 +109,10 @@ int32_t nmoffc(const double* distance, const void*, const int32_t* corner_flag, 
                const int32_t* count, const int32_t* bounds, const double* tmat, const int32_t* icer, int32_t* count_out,
                int32_t* bounds_out, double* tmat_out, int32_t* icer_out, int64_t* idx, int32_t* handles, int32_t* table,
                int64_t* table_index, int32_t* table_handle, int32_t* ier) {
-  const ContourSetView contours{*count, bounds, tmat, icer};
   std::fill_n(handles, piece_blocks, 0);
   *count_out = *table_handle = 0;
   report(ier, [&] {
+    const ContourSetView contours = callers_set(*count, bounds, tmat, icer);
     GrowableContourSet pieces;
     std::vector<int32_t> counts;
     const Error failure = attempt(
@@ -134,7 +135,11 @@ void nroff1(const double* distance, const void*, const int32_t* mode, const doub
 
 void ncpecon(const int32_t* has_ityp, const int32_t* a, const int32_t* b, const int32_t* count, int32_t* bounds,
              double* tmat, int32_t* icer, int32_t* ityp, int32_t* ier) {
-  report(ier, [&] { exchange_contours({*count, bounds, tmat, icer, *has_ityp == 1 ? ityp : nullptr}, *a, *b); });
+  report(ier, [&] {
+    int32_t* attributes = *has_ityp == 1 ? ityp : nullptr;
+    callers_set(*count, bounds, tmat, icer, attributes, {.codes = Error::none});
+    exchange_contours({*count, bounds, tmat, icer, attributes}, *a, *b);
+  });
 }
 
 void ncsparc(const int32_t* options, const double* distance, const int32_t* n_source, const double* tmat_source,
@@ -173,6 +178,7 @@ void ncgaof(const int32_t* n, const double* tmat, const int32_t* icer, const int
             const double* distance, const double* tolerance, int32_t* count, int32_t* bounds_out, double* tmat_out,
             int32_t* icer_out, int32_t* ityp_out, int64_t* result, int32_t* ier) {
   deliver_profile(count, bounds_out, tmat_out, icer_out, ityp_out, result, ier, [&] {
+    require_known_codes({*n, tmat, icer}, profile_error::no_elements);
     return offset_profile({*n, tmat, icer, ityp}, CornerFlag{*mode}, *distance, *tolerance);
   });
 }
@@ -182,6 +188,7 @@ void ncgaiof(const int32_t* mode, const int32_t* n, double* tmat, int32_t* icer,
              int64_t* result, int32_t* ier) {
   const ProfileSense sense = *mode == 2 ? ProfileSense::closed_clockwise : ProfileSense::unknown;
   deliver_profile(count, bounds_out, tmat_out, icer_out, ityp_out, result, ier, [&] {
+    require_known_codes({*n, tmat, icer}, profile_error::no_elements);
     return offset_oriented_profile({*n, tmat, icer, ityp}, sense, *distance);
   });
 }

@@ -28,6 +28,7 @@ class CallersSplit {
                  &capacities_[0],
                  &capacities_[1]} {
     using namespace offsets_booleans;
+    require_climbing_bounds(count_, borrow(bounds, &idx[0], &handles[0]).data());
     const int32_t* words = status_words_.data();
     for (int k = 0; k < count_; ++k, words += 3)
       ledger.statuses.push_back({SplitRole{words[0]}, words[1], SplitState{words[2]}});
