@@ -57,6 +57,7 @@ void store_handles(const PointStacks& stacks, int32_t* x, int32_t* y) {
 void nutm100f(const int32_t* n, double* tmat, int32_t* icer, int32_t* move_count, double* path_tmat, int32_t* path_icer,
               int32_t* sizes, int32_t* kinds, int32_t* handles, int64_t* idx, int32_t* ier) {
   report_path(move_count, path_tmat, path_icer, sizes, kinds, handles, idx, ier, [&] {
+    require_known_codes({*n, tmat, icer});
     return parallel_passes({*n, tmat, icer});
   });
 }

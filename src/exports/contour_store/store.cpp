@@ -59,7 +59,11 @@ int32_t gngade(const int32_t* number, int32_t* ier) {
 void nocsto(const int32_t* closed, const int32_t* n, const int32_t* ityp, const double* tmat, const int32_t* icer,
             int32_t* number, int32_t* ier) {
   *number = 0;
-  report(ier, [&] { *number = stored_contours().add({*n, tmat, icer, ityp}, static_cast<Closure>(*closed)); });
+  report(ier, [&] {
+    const SideView contour{*n, tmat, icer, ityp};
+    require_known_codes(contour);
+    *number = stored_contours().add(contour, static_cast<Closure>(*closed));
+  });
 }
 
 void nocinf(const int32_t* number, int32_t* closed, int32_t* n, int32_t* ityp, double* tmat, int32_t* icer,

@@ -43,8 +43,9 @@ struct CallersRelations : Relations {
 /// Two contours one after the other.
 struct Pair {
   Pair(int32_t na, int32_t nb, double* tmat, int32_t* icer, int32_t* ityp) {
-    if (na < 0 || nb < 0) fail(Error::bad_argument);
+    if (na < 0 || nb < 0 || int64_t{na} + nb > most_elements) fail(Error::bad_argument);
     SideTable both{na + nb, tmat, icer, ityp};
+    require_known_codes(both);
     a = both.window(1, na);
     b = both.window(na + 1, na + nb);
   }
@@ -161,7 +162,7 @@ void nrtkbr(const double* /*tolerances*/, int32_t* na, int32_t* nb, double* tmat
             int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* changed, int32_t* ier) {
   *changed = 0;
   report(ier, [&] {
-    if (*na < 0 || *nb < 0) fail(Error::bad_argument);
+    if (*na < 0 || *nb < 0 || int64_t{*na} + *nb > most_elements) fail(Error::bad_argument);
     int32_t size = *na + *nb;
     GrowableSideTable both = borrow_side(&size, tmat, icer, ityp, idx, handles, capacity);
     *changed = clean_close_meetings(both.window(1, *na), both.window(*na + 1, size));
@@ -194,7 +195,8 @@ void nrtlbt(const int32_t* planes, const int32_t* sense_a, const int32_t* number
     const NumberList list{count, numbers, index, handle, capacity};
     list.make_room(*nc);
     const ResultRows rows = store_results(derivation(planes, sense_a, number_a, type, sense_b, number_b, *value),
-                                          {*nc, bounds, tmat, icer, ityp});
+                                          callers_set(*nc, bounds, tmat, icer, ityp,
+                                                      {.bounds = operation_error::negative_element_count}));
     list.receive(rows.numbers);
     *outer = rows.outer;
   });

@@ -36,6 +36,7 @@ void nrtkbhe(const double* thickness, const double* tolerance, const int32_t* n,
              int32_t* ier) {
   report(ier, [&] {
     const SideView contour{*n, tmat, icer, ityp};
+    require_known_codes(contour);
     GrowableContourSet result =
         borrow_set(count, bounds, result_ityp, result_tmat, result_icer, idx, handles, capacities);
     thicken_flagged_runs(contour, {flags, flags + contour.size()}, *thickness, *tolerance, result);
@@ -50,6 +51,8 @@ void nrtkbhu(const double* half_width, const double* tolerance, const int32_t* n
   report(ier, [&] {
     GrowableContourSet result =
         borrow_set(count, bounds, result_ityp, result_tmat, result_icer, idx, handles, capacities);
-    *changed = add_band({*n, tmat, icer, ityp}, *half_width, *tolerance, result) ? 1 : 0;
+    const SideView contour{*n, tmat, icer, ityp};
+    require_known_codes(contour);
+    *changed = add_band(contour, *half_width, *tolerance, result) ? 1 : 0;
   });
 }

@@ -1,4 +1,5 @@
 #include "exports/door.hpp"
+#include "kernel/misuse.hpp"
 #include "kernel/contours/containment.hpp"
 #include "kernel/contours/extremes.hpp"
 #include "kernel/contours/proximity.hpp"
@@ -51,6 +52,9 @@ void store_nearest(const double* xy, SideView all, const int32_t* bounds, int k,
   *distance = nearest.foot.distance;
   if (nearest.element != 0) store(nearest.foot.point, foot);
 }
+
+/// Whether the two bounds of contour `k`, which must lie within the caller's array, can be those of a contour.
+bool bounds_a_contour(const int32_t* bounds, int k) { return k >= 1 && bounds[k - 1] >= 0 && bounds[k] >= bounds[k - 1]; }
 
 int32_t store_position(const double* xy, SideView contour, int32_t* position) {
   const std::optional<PointPosition> found = try_locate(point(xy), contour);
@@ -125,12 +129,14 @@ int32_t cnptsc(const double* xy, const int32_t* n, const double* tmat, const int
 
 void cnkpro(const double* xy, const int32_t* contour, const int32_t* bounds, const double* tmat,
             const uint8_t* arc_flags, double* foot, double* distance, int32_t* number) {
+  if (!bounds_a_contour(bounds, *contour)) return record_misuse();
   store_nearest(xy, SideView::with_arc_flags(bounds[*contour], tmat, arc_flags), bounds, *contour, foot, distance,
                 number);
 }
 
 void cnkpr1(const double* xy, const int32_t* contour, const int32_t* bounds, const double* tmat, const int32_t* icer,
             double* foot, double* distance, int32_t* number) {
+  if (!bounds_a_contour(bounds, *contour)) return record_misuse();
   store_nearest(xy, {bounds[*contour], tmat, icer}, bounds, *contour, foot, distance, number);
 }
 

@@ -19,6 +19,13 @@ const double* row_of(const double* tmat, const int32_t* i) {
   return tmat + std::ptrdiff_t{Element::row_size} * (*i - 1);
 }
 
+/// The searches read word `field` of each record: it must lie within the record. Otherwise nothing is written.
+template <class Key>
+void search_records(const Key* table, int32_t record_size, int32_t n, int32_t field, Key key, int32_t* found) {
+  if (field < 1 || field > record_size) return record_misuse();
+  *found = first_not_below(table + field - 1, record_size, n, key);
+}
+
 }  // namespace
 
 void cnitol(const double* scale) { tolerances().set_scale(*scale); }
@@ -125,12 +132,12 @@ int32_t cnkntc(const double* first, const double* second, double* merged) {
 
 void dici4(const int32_t* table, const int32_t* record_size, const int32_t* n, const int32_t* field, const int32_t* key,
            int32_t* found) {
-  *found = first_not_below(table + *field - 1, *record_size, *n, *key);
+  search_records(table, *record_size, *n, *field, *key, found);
 }
 
 void dicr8(const double* table, const int32_t* record_size, const int32_t* n, const int32_t* field, const double* key,
            int32_t* found) {
-  *found = first_not_below(table + *field - 1, *record_size, *n, *key);
+  search_records(table, *record_size, *n, *field, *key, found);
 }
 
 double dmod2(const double* value, const double* period) { return remainder_of(*value, *period); }

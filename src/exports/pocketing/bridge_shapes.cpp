@@ -1,6 +1,7 @@
 #include "pocketing/bridging/bridge_shapes.hpp"
 
 #include "exports/door.hpp"
+#include "exports/pocketing/level_door.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/bridging/aiming.hpp"
 #include "pocketing/bridging/strip.hpp"
@@ -22,7 +23,7 @@ void nrkbcro(const double* radius, const int32_t* nr, const double* tmat_r, cons
   ZoneApproach approach;
   report(ier, [&] {
     const ZoneApproach finished =
-        approach_of_zone({*nr, tmat_r, icer_r}, ContourSetView{*nc, bounds_c, tmat_c, icer_c}.elements(), *radius);
+        approach_of_zone({*nr, tmat_r, icer_r}, callers_set(*nc, bounds_c, tmat_c, icer_c).elements(), *radius);
     approach = finished;
   });
   *dist = approach.foot.distance;
@@ -87,7 +88,7 @@ void nrkbcol(const int32_t* nx, const double* tmat_x, const int32_t* icer_x, con
 
 void nrkbvin(const int32_t* nr, const double* tmat_r, const int32_t* icer_r, const int32_t* nw, const int32_t* bounds,
              const int32_t* /*ityp*/, const double* tmat, const int32_t* icer, int32_t* encloses, int32_t* ier) {
-  report(ier, [&] { *encloses = encloses_any({*nr, tmat_r, icer_r}, {*nw, bounds, tmat, icer}) ? 1 : 0; });
+  report(ier, [&] { *encloses = encloses_any({*nr, tmat_r, icer_r}, callers_set(*nw, bounds, tmat, icer)) ? 1 : 0; });
 }
 
 void nrkbcst(const double* corner_radius, const double* tolerance, const double* radius, const double* far_end,
@@ -100,7 +101,7 @@ void nrkbcst(const double* corner_radius, const double* tolerance, const double*
     GrowableSideTable strip = borrow_side(n, tmat, icer, ityp, idx, handles, cap);
     lay_strip(
         {point(far_end), point(foot)}, {*nr, tmat_r, icer_r},
-        {{*na, bounds_a, tmat_a, icer_a}, {*islands + 1, bounds_b, tmat_b, icer_b}, {*nc, bounds_c, tmat_c, icer_c}},
+        callers_level(*na, bounds_a, tmat_a, icer_a, *islands, bounds_b, tmat_b, icer_b, *nc, bounds_c, tmat_c, icer_c),
         *radius, {*corner_radius, *tolerance}, strip);
   });
 }
@@ -111,7 +112,7 @@ void nrkbcsb(const int32_t* mode, const double* corner_radius, const double* tol
              double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* cap, int32_t* ier) {
   report(ier, [&] {
     GrowableSideTable strip = borrow_side(n, tmat, icer, ityp, idx, handles, cap);
-    const SideView next_level = ContourSetView{*nc, bounds_c, tmat_c, icer_c}.elements();
+    const SideView next_level = callers_set(*nc, bounds_c, tmat_c, icer_c).elements();
     walk_strip({Channel{*mode}, {*nr, tmat_r, icer_r}, {point(start), point(foot)}, *step, next_level},
                {*corner_radius, *tolerance}, strip);
   });

@@ -1,6 +1,7 @@
 #include "pocketing/bridging/bridging.hpp"
 
 #include "exports/door.hpp"
+#include "exports/pocketing/level_door.hpp"
 #include "exports/set_blocks.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/bridging/residual_zones.hpp"
@@ -54,8 +55,8 @@ void nrkvaln(const double* pass_distance, const double* /*plane*/, const int32_t
   *bridged = answer_code(false);
   *proposed_distance = *tolerance + *radius;
   report(ier, [&] {
-    const LevelContours level{
-        {*na, bounds_a, tmat_a, icer_a}, {*islands + 1, bounds_b, tmat_b, icer_b}, {*nc, bounds_c, tmat_c, icer_c}};
+    const LevelContours level =
+        callers_level(*na, bounds_a, tmat_a, icer_a, *islands, bounds_b, tmat_b, icer_b, *nc, bounds_c, tmat_c, icer_c);
     const BridgedLevel made = bridge_level({*pass_distance, *offset_mode, *tolerance, items(tags, *islands),
                                             *domain_offset, *radius, BridgeOrigin{*origin}, level});
     result.hand_over(made.contours);
@@ -79,7 +80,7 @@ void nrkbcrd(const int32_t* mode, const int32_t* origin, const double* tolerance
         BridgeOrigin{*origin},
         *tolerance,
         *radius,
-        {{*na, bounds_a, tmat_a, icer_a}, {*islands + 1, bounds_b, tmat_b, icer_b}, {*nc, bounds_c, tmat_c, icer_c}}};
+        callers_level(*na, bounds_a, tmat_a, icer_a, *islands, bounds_b, tmat_b, icer_b, *nc, bounds_c, tmat_c, icer_c)};
     if (*mode != start_working && *mode != add_bridges) fail(Error::bad_argument, "NRKBRCD;");
     if (*mode == start_working) {
       constexpr int block_count = 4;
@@ -89,7 +90,7 @@ void nrkbcrd(const int32_t* mode, const int32_t* origin, const double* tolerance
       std::fill_n(handles, block_count, 0);
     }
     *bridged = edit_working_domain(nw, bounds, ityp, tmat, icer, idx, handles, caps, [&](GrowableContourSet& working) {
-      if (*mode == add_bridges) return bridge_zones({*nr, bounds_r, tmat_r, icer_r}, site, working);
+      if (*mode == add_bridges) return bridge_zones(callers_set(*nr, bounds_r, tmat_r, icer_r), site, working);
       start_working_domain(site.origin, site.level, working);
       return true;
     });
@@ -105,8 +106,8 @@ void nrkrmvn(const int32_t* mode, const double* domain_offset, const double* rad
   SetResult result{nr, bounds, tmat, icer, idx, handles};
   *none_left = answer_code(true);
   report(ier, [&] {
-    const LevelContours level{
-        {1, bounds_a, tmat_a, icer_a}, {*islands + 1, bounds_b, tmat_b, icer_b}, {*nc, bounds_c, tmat_c, icer_c}};
+    const LevelContours level =
+        callers_level(1, bounds_a, tmat_a, icer_a, *islands, bounds_b, tmat_b, icer_b, *nc, bounds_c, tmat_c, icer_c);
     const ResidualZones zones = find_residual_zones(
         {*domain_offset, *radius, *offset_mode, *tolerance, level, obstacles_for(*mode, tags, level)});
     *none_left = answer_code(!zones.remain);
@@ -128,7 +129,7 @@ void nrkbcru(const int32_t* origin, const double* tolerance, const double* /*pas
         BridgeOrigin{*origin},
         *tolerance,
         *radius,
-        {{*na, bounds_a, tmat_a, icer_a}, {*islands + 1, bounds_b, tmat_b, icer_b}, {*nc, bounds_c, tmat_c, icer_c}}};
+        callers_level(*na, bounds_a, tmat_a, icer_a, *islands, bounds_b, tmat_b, icer_b, *nc, bounds_c, tmat_c, icer_c)};
     *bridged = edit_working_domain(nw, bounds, ityp, tmat, icer, idx, handles, caps, [&](GrowableContourSet& working) {
       return bridge_zone({*nr, tmat_r, icer_r}, site, working);
     });
@@ -149,8 +150,8 @@ void nrkbcru2(const int32_t* origin, const double* tolerance, const double* /*pa
         BridgeOrigin{*origin},
         *tolerance,
         *radius,
-        {{*na, bounds_a, tmat_a, icer_a}, {*islands + 1, bounds_b, tmat_b, icer_b}, {*nc, bounds_c, tmat_c, icer_c}},
-        ContourSetView{*ne, bounds_e, tmat_e, icer_e}};
+        callers_level(*na, bounds_a, tmat_a, icer_a, *islands, bounds_b, tmat_b, icer_b, *nc, bounds_c, tmat_c, icer_c),
+        callers_set(*ne, bounds_e, tmat_e, icer_e)};
     *bridged = edit_working_domain(nw, bounds, ityp, tmat, icer, idx, handles, caps, [&](GrowableContourSet& working) {
       return bridge_zone({*nr, tmat_r, icer_r}, site, working);
     });

@@ -107,7 +107,7 @@ void nrhsofm(const int32_t* mode, const double* distance, const double* toleranc
   std::fill_n(handles, blocks, 0);
   report(ier, [&] {
     auto result = borrow_set(out_count, out_bounds, out_ityp, out_tmat, out_icer, idx, handles, capacities);
-    offset_and_combine({*count, bounds, tmat, icer}, *distance, *tolerance, result, *mode != 0);
+    offset_and_combine(callers_set(*count, bounds, tmat, icer), *distance, *tolerance, result, *mode != 0);
   });
 }
 

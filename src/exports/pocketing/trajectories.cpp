@@ -14,11 +14,23 @@ using namespace qor::pocketing;
 
 // ---- The pocket ----
 
+namespace {
+
+/// Counts below 1 are left to the input to refuse; elements are read only once every count is sound.
+PocketInput callers_pocket(std::span<const int32_t> counts, int32_t pocket_contours, double* tmat, int32_t* icer,
+                           int32_t* open_edges = nullptr) {
+  if (std::ranges::all_of(counts, [](int32_t count) { return count >= 1; }))
+    require_known_codes({element_total(counts, 1, Error::bad_value), tmat, icer});
+  return {counts, pocket_contours, tmat, icer, open_edges};
+}
+
+}  // namespace
+
 void nrhsgei(const int32_t* contour_count, const int32_t* counts, double* tmat, int32_t* icer, int32_t* ier) {
   report(ier, [&] {
     const TrailEntry trail{"NRHSGEI;"};
     if (*contour_count < 0) fail(Error::bad_value);
-    take_pocket({items(counts, *contour_count), *contour_count, tmat, icer});
+    take_pocket(callers_pocket(items(counts, *contour_count), *contour_count, tmat, icer));
   });
 }
 
@@ -27,7 +39,7 @@ void nrhsgeh(const int32_t* pocket_count, const int32_t* counts, double* tmat, i
   report(ier, [&] {
     const TrailEntry trail{"NRHSGEH;"};
     if (*pocket_count < 0 || *total_count < 0) fail(Error::bad_value);
-    take_pocket({items(counts, *total_count), *pocket_count, tmat, icer, ityp});
+    take_pocket(callers_pocket(items(counts, *total_count), *pocket_count, tmat, icer, ityp));
   });
 }
 
@@ -35,7 +47,7 @@ void nrhsgeh(const int32_t* pocket_count, const int32_t* counts, double* tmat, i
 
 void nrhstr2(const int32_t* count, const int32_t* bounds, const int32_t* flags, const double* tmat, const int32_t* icer,
              const int32_t* value, const int32_t* stack, int32_t* ier) {
-  report(ier, [&] { store_trajectories({*count, bounds, tmat, icer, flags}, RawStack{*stack}, *value); });
+  report(ier, [&] { store_trajectories(callers_set(*count, bounds, tmat, icer, flags), RawStack{*stack}, *value); });
 }
 
 void nrhstr1(const int32_t* stack, int32_t* count, int32_t* element_count, int32_t* bounds, int32_t* ityp, double* tmat,
