@@ -23,6 +23,11 @@ Shape with_arc_of_no_radius() {
   return part;
 }
 
+Shape with_code(Shape part, int element, int32_t code) {
+  part.icer[element - 1] = code;
+  return part;
+}
+
 Shape with_count(Shape part, int32_t n) {
   part.n = n;
   return part;
@@ -43,6 +48,10 @@ TEST_F(ParallelPassMistakes, EndInAnErrorWordOrAPathAndLeaveTheNextCallSound) {
       {"near 1e6 one way", translated(plate, {-1e6, 1e6}), {}, passes_made},
       {"an arc of no radius", with_arc_of_no_radius(), {}, 50},
       {"self-crossing", polygon({{0, 0}, {100, 60}, {100, 0}, {0, 60}}), {}, 10},
+      {"a code of 0", with_code(plate, 2, 0), {}, 228},
+      {"a code of 7", with_code(plate, 2, 7), {}, 228},
+      {"a code of -3", with_code(plate, 3, -3), {}, 228},
+      {"a code of 99", with_code(plate, 1, 99), {}, 228},
       {"a negative count", with_count(plate, -3), {}, 10},
       {"a count of 0", with_count(plate, 0), {}, 10},
       {"an infinite vertex", polygon({{0, 0}, {inf, 0}, {100, 60}, {0, 60}}), {}, 10},

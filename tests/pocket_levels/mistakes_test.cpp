@@ -115,6 +115,23 @@ TEST(StageOneMistakes, SenselessGeometryEndsTheRunOrKeepsTheLevelsInThePocket) {
   }
 }
 
+TEST(StageOneMistakes, ElementCodesOutsideOneToFiveAreRefusedAtInput) {
+  // The right side of the rectangle once came back as an arc about a corner, and the path went far outside.
+  for (const int32_t code : {0, 6, 7, 9, -3, 99}) {
+    SCOPED_TRACE(code);
+    const PocketRun run;
+    Shape boundary = rectangle(100, 60);
+    boundary.icer[1] = code;
+    EXPECT_EQ(try_give_pocket(boundary), 228);
+    int32_t pocket = 0, ier = 0;
+    nrhrihs(in(10), &pocket, &ier);
+    EXPECT_EQ(ier, 228) << "no pocket is published";
+    nrhsspi(&ier);
+    EXPECT_EQ(ier, 228);
+    expect_a_sound_next_run();
+  }
+}
+
 TEST(StageOneMistakes, UnsetOptionsEndTheRunWithAnErrorWord) {
   const int32_t integers[] = {1, 4, 7, 8, 17, 19, 34, 35, 38, 39};
   const int32_t reals[] = {3, 4, 5, 25, 26, 27, 28, 29, 33, 34, 37, 38, 39, 83, 84};

@@ -1,0 +1,199 @@
+// Numbers that come with their count (a field of a record, an element or contour of a set) must lie within it, and
+// counts of nothing or below must end the call: no read outside the caller's arrays, nothing left behind, and the
+// next sound call right.
+#include <functional>
+#include <limits>
+
+#include "booleans/driving.hpp"
+#include "offsets/offset_calls.hpp"
+#include "offsets_booleans/boolean/engine.hpp"
+#include "qor/contour_store.h"
+#include "qor/contour_table.h"
+#include "qor/kernel.h"
+#include "qor/pocketing.h"
+#include "support/held_set.hpp"
+#include "support/support.hpp"
+
+namespace qor::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int32_t int_min = std::numeric_limits<int32_t>::min();
+constexpr int32_t int_max = std::numeric_limits<int32_t>::max();
+
+TEST(MistakenNumbers, ASearchOutsideItsRecordsAnswersNothing) {
+  // Three records of two words, sorted on the second: the keys 10, 20 and 30.
+  const int32_t integers[] = {7, 10, 7, 20, 7, 30};
+  const double reals[] = {7, 10, 7, 20, 7, 30};
+  for (const int32_t field : {0, -1, 3, int_min, int_max}) {
+    int32_t found = -5;
+    qor_trail_clear();
+    dici4(integers, in(2), in(3), &field, in(15), &found);
+    dicr8(reals, in(2), in(3), &field, in(15.0), &found);
+    EXPECT_EQ(found, -5) << "field " << field;
+    EXPECT_THAT(trail_names(), ElementsAre("CNGVER", "CNGVER"));
+  }
+  const std::pair<int32_t, int32_t> answers[] = {{5, 1}, {10, 1}, {15, 2}, {30, 3}, {31, 4}};
+  for (const auto& [key, first] : answers) {
+    int32_t found = 0;
+    dici4(integers, in(2), in(3), in(2), &key, &found);
+    EXPECT_EQ(found, first) << key;
+    dicr8(reals, in(2), in(3), in(2), in(double(key)), &found);
+    EXPECT_EQ(found, first) << key;
+  }
+}
+
+TEST(MistakenNumbers, ACrossingSearchOutsideTheNumberedElementsIsRefused) {
+  const ShapeSet a = set_of({square(10)}), b = set_of({square(10, {5, 5})});
+  const auto search = [&](int32_t first_a, int32_t last_a, int32_t first_b, int32_t last_b) {
+    int32_t status = 0;
+    int records = 0;
+    rhbidc(in(0));
+    rhbtdf(a.bounds.data(), &a.count, b.bounds.data(), &b.count, &status);
+    rhbicc(a.tmat.data(), &first_a, &last_a, &a.n, a.icer.data(), b.tmat.data(), &first_b, &last_b, b.icer.data(),
+           &status);
+    records = offsets_booleans::boolean_engine().state().records.size();
+    rhbidc(in(2));
+    return std::pair{status, records};
+  };
+  const std::pair<int32_t, int> found = search(1, 4, 1, 4);
+  EXPECT_EQ(found.first, 0);
+  EXPECT_GT(found.second, 0);
+  for (const auto& [first_a, last_a, first_b, last_b] : std::vector<std::array<int32_t, 4>>{
+           {1, int_max, 1, 4}, {1, 4, 1, int_max}, {1, 5, 1, 4}, {1, 4, 1, 5}, {0, 4, 1, 4}, {int_min, 4, 1, 4},
+           {1, 4, -1, 4}, {int_max, 4, 1, 4}, {1, 4, int_max, 4}}) {
+    EXPECT_EQ(search(first_a, last_a, first_b, last_b), std::pair(256, 0))
+        << first_a << " to " << last_a << " and " << first_b << " to " << last_b;
+  }
+  EXPECT_EQ(search(1, 4, 1, 4), found);
+}
+
+/// Two squares in a set, for the routines that take a contour number beside the count.
+struct TwoSquares {
+  ShapeSet set = set_of({square(10), square(10, {30, 0})});
+};
+
+TEST(MistakenNumbers, AContourBeyondTheSetIsRefused) {
+  const struct {
+    const char* routine;
+    std::function<int32_t(int32_t k)> call;
+    int32_t word;
+  } routines[] = {
+      {"nocdel",
+       [](int32_t k) {
+         TwoSquares s;
+         int32_t ier = 0;
+         nocdel(&k, &s.set.count, s.set.bounds.data(), s.set.tmat.data(), s.set.icer.data(), s.set.ityp.data(), &ier);
+         return ier;
+       },
+       256},
+      {"ncpecon",
+       [](int32_t k) {
+         TwoSquares s;
+         int32_t ier = 0;
+         ncpecon(in(1), in(1), &k, &s.set.count, s.set.bounds.data(), s.set.tmat.data(), s.set.icer.data(),
+                 s.set.ityp.data(), &ier);
+         return ier;
+       },
+       256},
+      {"nmk0bcq",
+       [](int32_t k) {
+         const TwoSquares s;
+         double foot[2] = {};
+         int32_t number = 0, moved = 0, ier = 0;
+         nmk0bcq(&s.set.count, s.set.bounds.data(), s.set.tmat.data(), s.set.icer.data(), &k, Point{5, -3}.data(), foot,
+                 &number, &moved, &ier);
+         return ier;
+       },
+       228},
+      {"nrkilof",
+       [](int32_t k) {
+         const TwoSquares s;
+         HeldSet<4> zone{{square(100, {-40, -40})}};
+         const Shape island = reversed(square(4, {3, 3}));
+         int32_t ier = 0;
+         nrkilof(in(1.0), nullptr, in(1), in(0.04), &island.n, island.tmat.data(), island.icer.data(), &zone.count,
+                 zone.bounds, zone.ityp, zone.tmat, zone.icer, zone.idx, zone.handles, &s.set.count,
+                 s.set.bounds.data(), s.set.tmat.data(), s.set.icer.data(), &k, &ier);
+         return ier;
+       },
+       256},
+      {"rhciz1 from contour k",
+       [](int32_t k) {
+         BlockSet zone{set_of({square(20, {-5, -5})})};
+         ZoneCall call;
+         call.first = k;
+         return call(zone, {reversed(square(4, {3, 3}))});
+       },
+       256},
+  };
+  for (const auto& r : routines) {
+    const int32_t sound = r.call(1);
+    EXPECT_EQ(sound, 0) << r.routine;
+    for (const int32_t k : {0, -1, int_min, 3, int_max}) {
+      EXPECT_EQ(r.call(k), r.word) << r.routine << ", k = " << k;
+      EXPECT_EQ(r.call(1), sound) << r.routine << " after k = " << k;
+    }
+  }
+}
+
+Shape with_count(Shape shape, int32_t n) {
+  shape.n = n;
+  return shape;
+}
+
+TEST(MistakenNumbers, CountsOfNothingAndBelowEndTheCall) {
+  const Shape plate = rectangle(100, 60), hole = reversed(square(10, {20, 20}));
+  const struct {
+    const char* routine;
+    std::function<int32_t(int32_t n)> call;
+  } routines[] = {
+      {"rhoffc", [&](int32_t n) { return by_driver(rhoffc, with_count(plate, n), 5).ier; }},
+      {"rhoff2", [&](int32_t n) { return by_driver(rhoff2, with_count(plate, n), 5).ier; }},
+      {"ncgaof", [&](int32_t n) { return by_ncgaof(with_count(plate, n), 5).ier; }},
+      {"ncgaiof", [&](int32_t n) { return by_ncgaiof(with_count(plate, n), 5).ier; }},
+      {"ncbool",
+       [&](int32_t n) {
+         CallerSide side(plate, 100);
+         int32_t ier = 0;
+         ncbool(in(0), &n, hole.tmat.data(), hole.icer.data(), hole.ityp.data(), &side.n, side.tmat, side.icer,
+                side.ityp, side.idx, side.handles, &side.cap, &ier);
+         return ier;
+       }},
+      {"nrtkbr",
+       [&](int32_t n) {
+         Shape two = plate;
+         for (const Curve& curve : hole.elements()) two.add(curve);
+         CallerSide side(two, 100);
+         int32_t nb = hole.n, changed = 0, ier = 0;
+         nrtkbr(nullptr, &n, &nb, side.tmat, side.icer, side.ityp, side.idx, side.handles, &side.cap, &changed, &ier);
+         return ier;
+       }},
+      {"nrhsne1",
+       [&](int32_t n) {
+         Shape copy = plate;
+         int32_t counts[] = {n, 0}, changed = 0, ier = 0;
+         nrhsne1(in(1), in(2), counts, copy.tmat.data(), copy.icer.data(), copy.ityp.data(), &changed, &ier);
+         return ier;
+       }},
+      {"nrkbarb",
+       [&](int32_t n) {
+         HeldSet<4> set;
+         int32_t ier = 0;
+         nrkbarb(&n, plate.tmat.data(), plate.icer.data(), &set.count, set.bounds, set.ityp, set.tmat, set.icer,
+                 set.idx, set.handles, set.caps, &ier);
+         return ier;
+       }},
+  };
+  for (const auto& r : routines) {
+    const int32_t sound = r.call(plate.n);
+    for (const int32_t n : {0, -1, int_min}) {
+      r.call(n);
+      EXPECT_EQ(r.call(plate.n), sound) << r.routine << " after n = " << n;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qor::test

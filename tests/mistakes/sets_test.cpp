@@ -1,0 +1,456 @@
+// Contour sets that a careless caller hands in: bounds that go down or below 0, totals that no block holds, counts of
+// 0 and below. Every routine that takes a set refuses the bounds before it reads an element, leaves nothing behind,
+// and answers the next sound call as it did before.
+#include <functional>
+#include <limits>
+
+#include "booleans/driving.hpp"
+#include "offsets/offset_calls.hpp"
+#include "qor/contour_table.h"
+#include "qor/pocketing.h"
+#include "support/held_set.hpp"
+#include "support/pocket.hpp"
+#include "support/support.hpp"
+
+namespace qor::test {
+namespace {
+
+constexpr int32_t int_min = std::numeric_limits<int32_t>::min();
+constexpr int32_t int_max = std::numeric_limits<int32_t>::max();
+
+/// Two squares of 10, 30 apart, in arrays with room for many more elements and bounds, so that whatever a routine
+/// reads past the set still lies in them.
+struct CallersSet {
+  static constexpr int room = 200;
+
+  int32_t count = 2;
+  std::vector<int32_t> bounds = std::vector<int32_t>(room, 8);
+  std::vector<double> tmat;
+  std::vector<int32_t> icer;
+  std::vector<int32_t> ityp = std::vector<int32_t>(room, 0);
+
+  CallersSet() {
+    bounds[0] = 0;
+    bounds[1] = 4;
+    for (int copy = 0; copy < room / 4; ++copy) {
+      const Shape square_copy = square(10, {30.0 * (copy % 2), 0});
+      tmat.insert(tmat.end(), square_copy.tmat.begin(), square_copy.tmat.end());
+      icer.insert(icer.end(), square_copy.icer.begin(), square_copy.icer.end());
+    }
+  }
+  CallersSet(int32_t n, std::vector<int32_t> given) : CallersSet() {
+    count = n;
+    std::copy(given.begin(), given.end(), bounds.begin());
+  }
+};
+
+/// A routine that takes a set, called on `set` with sound values for all else. Gives its error word or status, or 0
+/// for a routine that has none.
+struct SetRoutine {
+  const char* name;
+  std::function<int32_t(CallersSet& set)> call;
+  bool has_word = true;
+};
+
+int32_t through_engine(const std::function<int32_t(const CallersSet& sound)>& stage) {
+  const CallersSet sound;
+  int32_t status = 0;
+  rhbidc(in(0));
+  rhbtdf(sound.bounds.data(), &sound.count, sound.bounds.data(), &sound.count, &status);
+  const int32_t word = stage(sound);
+  rhbidc(in(2));
+  return word;
+}
+
+/// The zone boolean of a 20 x 20 square less the set.
+int32_t zone_less(CallersSet& islands, bool one_attribute_each) {
+  HeldSet<4> zone{{square(20, {-5, -5})}};
+  int32_t start = 0, ier = 0;
+  (one_attribute_each ? rhciz1 : rhcizu)(zone.bounds, in(1), &zone.count, zone.ityp, zone.tmat, zone.icer, zone.idx,
+                                         zone.handles, islands.bounds.data(), &islands.count, islands.ityp.data(),
+                                         islands.tmat.data(), islands.icer.data(), in(1), &start, &ier);
+  return ier;
+}
+
+/// The bridging routines that take a level: the set is the domain (A), the domain with its islands (B) and the next
+/// level (C) at once.
+int32_t bridged_level(const CallersSet& set) {
+  int32_t ier = 0, caps[2] = {}, bridged = 0, nw = 0, bounds[1] = {}, icer[1] = {}, handles[3] = {};
+  int32_t islands = set.count - 1, na = set.count;
+  double tmat[1] = {}, proposed = 0;
+  int64_t idx[3] = {};
+  const double plane[9] = {};
+  nrkvaln(in(4.0), plane, in(1), in(0.001), &islands, set.ityp.data(), in(0.0), in(5.0), in(1), &na, set.bounds.data(),
+          set.tmat.data(), set.icer.data(), set.bounds.data(), set.tmat.data(), set.icer.data(), &set.count,
+          set.bounds.data(), set.tmat.data(), set.icer.data(), caps, &bridged, &nw, bounds, tmat, icer, idx, handles,
+          &proposed, &ier);
+  for (int32_t& handle : handles) detes(&handle);
+  return ier;
+}
+
+const std::vector<SetRoutine>& set_routines() {
+  static const std::vector<SetRoutine> routines{
+      {"nmoffc",
+       [](CallersSet& s) {
+         PieceArrays out;
+         CallerBlock<int32_t> table;
+         int32_t ier = 0;
+         nmoffc(in(2.0), nullptr, in(1), in(0.001), &s.count, s.bounds.data(), s.tmat.data(), s.icer.data(),
+                &out.count, out.bounds, out.tmat, out.icer, out.idx, out.handles, &table.origin, &table.index,
+                &table.handle, &ier);
+         return ier;
+       }},
+      {"nmoff1",
+       [](CallersSet& s) {
+         PieceArrays out;
+         double chord_tolerance = 0.001;
+         int32_t ier = 0;
+         nmoff1(in(2.0), nullptr, in(1), &chord_tolerance, &s.count, s.bounds.data(), s.tmat.data(), s.icer.data(),
+                &out.count, out.bounds, out.tmat, out.icer, out.idx, out.handles, &ier);
+         return ier;
+       }},
+      {"nroff1",
+       [](CallersSet& s) {
+         PieceArrays out;
+         int32_t ier = 0;
+         nroff1(in(2.0), nullptr, in(1), in(0.001), &s.count, s.bounds.data(), s.tmat.data(), s.icer.data(),
+                &out.count, out.bounds, out.tmat, out.icer, out.idx, out.handles, &ier);
+         return ier;
+       }},
+      {"ncpecon",
+       [](CallersSet& s) {
+         int32_t ier = 0;
+         ncpecon(in(1), in(1), in(2), &s.count, s.bounds.data(), s.tmat.data(), s.icer.data(), s.ityp.data(), &ier);
+         return ier;
+       }},
+      {"nctro2",
+       [](CallersSet& s) {
+         CallerSide side(shape_of(8, s.tmat.data(), s.icer.data()), 100);
+         side.idx[3] = 1;
+         int32_t ier = 0;
+         nctro2(in(-1), &side.n, in(1e-6), in(4.0), side.tmat, side.icer, side.ityp, side.idx, side.handles, &side.cap,
+                in<uint8_t>(0), s.bounds.data(), &s.count, &ier);
+         return ier;
+       }},
+      {"rhbool",
+       [](CallersSet& s) {
+         HeldSet<4> zone{{square(20, {-5, -5})}};
+         int32_t status = 0;
+         rhbool(zone.tmat, zone.icer, zone.ityp, zone.bounds, in(1), &zone.count, zone.handles, zone.idx, in(1),
+                s.tmat.data(), s.icer.data(), s.ityp.data(), s.bounds.data(), &s.count, in(0), &status);
+         return status;
+       }},
+      {"rhcizu", [](CallersSet& s) { return zone_less(s, false); }},
+      {"rhciz1", [](CallersSet& s) { return zone_less(s, true); }},
+      {"rhbtdf",
+       [](CallersSet& s) {
+         int32_t status = 0;
+         rhbidc(in(0));
+         rhbtdf(s.bounds.data(), &s.count, s.bounds.data(), &s.count, &status);
+         rhbidc(in(2));
+         return status;
+       }},
+      {"rhbiec",
+       [](CallersSet& s) {
+         return through_engine([&](const CallersSet& sound) {
+           int32_t status = 0;
+           rhbiec(s.tmat.data(), s.icer.data(), s.bounds.data(), &s.count, sound.tmat.data(), sound.icer.data(),
+                  sound.bounds.data(), &sound.count, &status);
+           return status;
+         });
+       }},
+      {"rhbecn",
+       [](CallersSet& s) {
+         return through_engine([&](const CallersSet& sound) {
+           int32_t status = 0;
+           rhbecn(sound.tmat.data(), sound.icer.data(), sound.bounds.data(), &sound.count, in(0), s.tmat.data(),
+                  s.icer.data(), s.bounds.data(), &s.count, in(0), &status);
+           return status;
+         });
+       }},
+      {"rhbccp",
+       [](CallersSet& s) {
+         return through_engine([&](const CallersSet& sound) {
+           CallersSet b = sound;
+           int32_t status = 0;
+           rhbccp(s.tmat.data(), s.bounds.data(), &s.count, s.icer.data(), s.ityp.data(), b.tmat.data(),
+                  b.bounds.data(), &b.count, b.icer.data(), b.ityp.data(), &status);
+           return status;
+         });
+       }},
+      {"rhbcci",
+       [](CallersSet& s) {
+         return through_engine([&](const CallersSet& sound) {
+           int32_t status = 0;
+           rhbcci(sound.tmat.data(), sound.bounds.data(), &sound.count, sound.icer.data(), sound.ityp.data(),
+                  s.tmat.data(), s.bounds.data(), &s.count, s.icer.data(), s.ityp.data(), &status);
+           return status;
+         });
+       }},
+      {"rhbscp",
+       [](CallersSet& s) {
+         return through_engine([&](const CallersSet& sound) {
+           return rhbscp(s.tmat.data(), s.bounds.data(), &s.count, s.icer.data(), s.ityp.data(), sound.tmat.data(),
+                         sound.bounds.data(), &sound.count, sound.icer.data(), sound.ityp.data());
+         });
+       }},
+      {"rhbcni",
+       [](CallersSet& s) {
+         return through_engine([&](const CallersSet& sound) {
+           return rhbcni(sound.tmat.data(), sound.bounds.data(), &sound.count, sound.icer.data(), sound.ityp.data(),
+                         s.tmat.data(), s.bounds.data(), &s.count, s.icer.data(), s.ityp.data());
+         });
+       }},
+      {"rhbicf",
+       [](CallersSet& s) {
+         int32_t parity = 0;
+         rhbicf(Point{5, 5}.data(), in(1), s.tmat.data(), s.icer.data(), s.bounds.data(), &s.count, &parity);
+         return 0;
+       },
+       false},
+      {"nmk0bcq",
+       [](CallersSet& s) {
+         double foot[2] = {};
+         int32_t number = 0, moved = 0, ier = 0;
+         nmk0bcq(&s.count, s.bounds.data(), s.tmat.data(), s.icer.data(), in(1), Point{5, -3}.data(), foot, &number,
+                 &moved, &ier);
+         return ier;
+       }},
+      {"nmk002",
+       [](CallersSet& s) {
+         const int32_t at_origins[3] = {1, 1, 1};
+         CallerBlock<double> records;
+         int32_t count = 0, capacity = 0, ier = 0;
+         nmk002(in(1), in<int16_t>(0), Point{5, -3}.data(), in<int16_t>(1), &s.count, s.bounds.data(), s.tmat.data(),
+                s.icer.data(), at_origins, nullptr, &count, &records.origin, &records.index, &records.handle,
+                &capacity, &ier);
+         return ier;
+       }},
+      {"nocdel",
+       [](CallersSet& s) {
+         int32_t ier = 0;
+         nocdel(in(1), &s.count, s.bounds.data(), s.tmat.data(), s.icer.data(), s.ityp.data(), &ier);
+         return ier;
+       }},
+      {"nocnec",
+       [](CallersSet& s) {
+         const Shape given = square(10);
+         int32_t k = 0, ier = 0;
+         nocnec(&given.n, given.tmat.data(), given.icer.data(), nullptr, &s.count, s.bounds.data(), s.tmat.data(),
+                s.icer.data(), s.ityp.data(), &k, &ier);
+         return ier;
+       }},
+      {"nrcnec",
+       [](CallersSet& s) {
+         int32_t deleted = 0, ier = 0;
+         nrcnec(&s.count, s.bounds.data(), s.tmat.data(), s.icer.data(), &deleted, &ier);
+         return ier;
+       }},
+      {"nocnet",
+       [](CallersSet& s) {
+         int32_t changed = 0, ier = 0;
+         nocnet(&s.count, s.bounds.data(), s.tmat.data(), s.icer.data(), s.ityp.data(), &changed, &ier);
+         return ier;
+       }},
+      {"nrkanz",
+       [](CallersSet& s) {
+         int32_t flag = 0;
+         nrkanz(&s.count, s.bounds.data(), s.tmat.data(), s.icer.data(), in(0.1), &flag);
+         return 0;
+       },
+       false},
+      {"nrknet",
+       [](CallersSet& s) {
+         int32_t ier = 0;
+         nrknet(in(1), in(0.01), &s.count, s.bounds.data(), s.tmat.data(), s.icer.data(), in(0.001), &ier);
+         return ier;
+       }},
+      {"nrknet2",
+       [](CallersSet& s) {
+         int32_t ier = 0;
+         nrknet2(in(1), in(0.01), &s.count, s.bounds.data(), s.tmat.data(), s.icer.data(), in(0.001), &ier);
+         return ier;
+       }},
+      {"nrkilo",
+       [](CallersSet& s) {
+         const ShapeSet domains = set_of({square(100, {-40, -40})});
+         std::vector<int32_t> marks(CallersSet::room, 0);
+         HeldSet<3> out;
+         int32_t ier = 0;
+         nrkilo(in(1.0), nullptr, nullptr, in(1), in(0.04), nullptr, &s.count, s.bounds.data(), s.tmat.data(),
+                s.icer.data(), &domains.count, domains.bounds.data(), domains.tmat.data(), domains.icer.data(),
+                marks.data(), &out.count, out.bounds, out.tmat, out.icer, out.idx, out.handles, &ier);
+         return ier;
+       }},
+      {"nrkilof",
+       [](CallersSet& s) {
+         HeldSet<4> zone{{square(100, {-40, -40})}};
+         const Shape island = reversed(square(4, {3, 3}));
+         int32_t ier = 0;
+         nrkilof(in(1.0), nullptr, in(1), in(0.04), &island.n, island.tmat.data(), island.icer.data(), &zone.count,
+                 zone.bounds, zone.ityp, zone.tmat, zone.icer, zone.idx, zone.handles, &s.count, s.bounds.data(),
+                 s.tmat.data(), s.icer.data(), in(1), &ier);
+         return ier;
+       }},
+      {"rhvfla",
+       [](CallersSet& s) {
+         rhvfla(&s.count, s.bounds.data(), s.tmat.data(), s.icer.data(), "SET", 3);
+         return 0;
+       },
+       false},
+      {"nrhsofm",
+       [](CallersSet& s) {
+         HeldSet<4> out;
+         int32_t ier = 0;
+         nrhsofm(in(0), in(1.0), in(0.001), &s.count, s.bounds.data(), s.ityp.data(), s.tmat.data(), s.icer.data(),
+                 &out.count, out.bounds, out.ityp, out.tmat, out.icer, out.idx, out.handles, out.caps, &ier);
+         return ier;
+       }},
+      {"nrkbcro",
+       [](CallersSet& s) {
+         const Shape zone = square(4, {12, 3});
+         double dist = 0, foot[2] = {}, middle[2] = {};
+         int32_t inside = 0, number = 0, ier = 0;
+         nrkbcro(in(0.0), &zone.n, zone.tmat.data(), zone.icer.data(), &s.count, s.bounds.data(), s.tmat.data(),
+                 s.icer.data(), &dist, &inside, &number, foot, middle, &ier);
+         return ier;
+       }},
+      {"nrkbvin",
+       [](CallersSet& s) {
+         const Shape zone = square(100, {-40, -40});
+         int32_t encloses = 0, ier = 0;
+         nrkbvin(&zone.n, zone.tmat.data(), zone.icer.data(), &s.count, s.bounds.data(), s.ityp.data(), s.tmat.data(),
+                 s.icer.data(), &encloses, &ier);
+         return ier;
+       }},
+      {"nrkbcsb",
+       [](CallersSet& s) {
+         const Shape channel = rectangle(40, 6, {-5, 12});
+         CallerSide strip;
+         int32_t ier = 0;
+         nrkbcsb(in(1), in(0.5), in(0.001), in(1.0), Point{-4, 15}.data(), Point{30, 15}.data(), &s.count,
+                 s.bounds.data(), s.tmat.data(), s.icer.data(), &channel.n, channel.tmat.data(), channel.icer.data(),
+                 &strip.n, strip.tmat, strip.icer, strip.ityp, strip.idx, strip.handles, &strip.cap, &ier);
+         return ier;
+       }},
+      {"nrkvaln", [](CallersSet& s) { return bridged_level(s); }},
+  };
+  return routines;
+}
+
+struct Mistake {
+  const char* what;
+  CallersSet set;
+};
+
+std::vector<Mistake> bounds_that_go_wrong() {
+  return {
+      {"a bound below the one before", {2, {0, -1, 4}}},
+      {"a last bound of INT32_MIN", {2, {0, 4, int_min}}},
+      {"a last bound of -1", {2, {0, 4, -1}}},
+      {"a first bound below 0", {2, {-1, 4, 8}}},
+      {"more elements than any block holds", {2, {0, 4, int_max}}},
+  };
+}
+
+TEST(MistakenSets, BoundsThatGoWrongAreRefusedAndTheNextCallIsSound) {
+  for (const SetRoutine& routine : set_routines()) {
+    CallersSet reference;
+    const int32_t sound_word = routine.call(reference);
+    for (Mistake& mistake : bounds_that_go_wrong()) {
+      qor_trail_clear();
+      const int32_t word = routine.call(mistake.set);
+      if (routine.has_word) EXPECT_NE(word, 0) << routine.name << " on " << mistake.what;
+      CallersSet sound;
+      EXPECT_EQ(routine.call(sound), sound_word) << routine.name << " after " << mistake.what;
+    }
+  }
+}
+
+TEST(MistakenSets, CountsOfNothingAndBelowEndTheCall) {
+  for (const SetRoutine& routine : set_routines()) {
+    CallersSet reference;
+    const int32_t sound_word = routine.call(reference);
+    for (const int32_t count : {0, -1, int_min}) {
+      CallersSet set{count, {0, 4, 8}};
+      routine.call(set);
+      EXPECT_EQ(set.bounds[0], 0) << routine.name << " wrote before the bounds";
+      CallersSet sound;
+      EXPECT_EQ(routine.call(sound), sound_word) << routine.name << " after a count of " << count;
+    }
+  }
+}
+
+TEST(MistakenSets, TableAndTrajectoryRoutinesRefuseThemToo) {
+  const PocketRun run;
+  const auto store_rows = [](CallersSet& s) {
+    const int32_t planes[2] = {1, 1};
+    CallerBlock<int32_t> numbers;
+    int32_t count = 0, capacity = 0, outer = 0, ier = 0;
+    nrtlbt(planes, in(1), in(1), in(1), in(1), in(2), in(0.0), &s.count, s.bounds.data(), &s.bounds[2],
+           s.tmat.data(), s.icer.data(), s.ityp.data(), &count, &numbers.origin, &numbers.index, &numbers.handle,
+           &capacity, &outer, &ier);
+    return ier;
+  };
+  const auto store_trajectories = [](CallersSet& s) {
+    int32_t stack = 0, ier = 0, released = 0;
+    gusini(in(8), &stack, &ier);
+    nrhstr2(&s.count, s.bounds.data(), s.ityp.data(), s.tmat.data(), s.icer.data(), in(0), &stack, &ier);
+    gusend(&stack, &released);
+    return ier;
+  };
+  for (const auto& call : {std::function<int32_t(CallersSet&)>{store_rows}, {store_trajectories}}) {
+    for (Mistake& mistake : bounds_that_go_wrong()) EXPECT_NE(call(mistake.set), 0) << mistake.what;
+  }
+}
+
+// ---- The cases that were found ----
+
+TEST(MistakenSets, AnOffsetOfSquaresWhoseBoundsGoDown) {
+  for (const int32_t last : {int_min, -1}) {
+    CallersSet squares{2, {0, 4, last}};
+    PieceArrays out;
+    CallerBlock<int32_t> table;
+    int32_t ier = 0;
+    EXPECT_EQ(nmoffc(in(2.0), nullptr, in(1), in(0.001), &squares.count, squares.bounds.data(), squares.tmat.data(),
+                     squares.icer.data(), &out.count, out.bounds, out.tmat, out.icer, out.idx, out.handles,
+                     &table.origin, &table.index, &table.handle, &ier),
+              1);
+    EXPECT_EQ(ier, 256) << "last bound " << last;
+    EXPECT_EQ(out.count, 0);
+  }
+  CallersSet squares;
+  PieceArrays out;
+  CallerBlock<int32_t> table;
+  int32_t ier = 0;
+  nmoffc(in(2.0), nullptr, in(1), in(0.001), &squares.count, squares.bounds.data(), squares.tmat.data(),
+         squares.icer.data(), &out.count, out.bounds, out.tmat, out.icer, out.idx, out.handles, &table.origin,
+         &table.index, &table.handle, &ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_THAT(out.pieces(), ElementsAre(HasArea(36), HasArea(36)));
+}
+
+TEST(MistakenSets, AZoneLessIslandsWhoseBoundsGoDown) {
+  for (CallersSet islands : {CallersSet{2, {0, -1, 4}}, CallersSet{1, {4, int_min}}}) {
+    EXPECT_EQ(zone_less(islands, false), 256);
+  }
+  // The same zone less a sound island: a hole of 4 x 4 in the 20 x 20 square.
+  BlockSet zone{set_of({square(20, {-5, -5})})};
+  EXPECT_EQ(ZoneCall{}(zone, {reversed(square(4, {3, 3}))}), 0);
+  EXPECT_THAT(zone.contours(), ElementsAre(HasArea(400), HasArea(-16)));
+}
+
+TEST(MistakenSets, AGapTestWhoseBoundsGoDownAnswersNothing) {
+  for (CallersSet set : {CallersSet{2, {0, -1, 4}}, CallersSet{2, {0, 4, int_min}}}) {
+    int32_t flag = 7;
+    nrkanz(&set.count, set.bounds.data(), set.tmat.data(), set.icer.data(), in(0.1), &flag);
+    EXPECT_EQ(flag, 7);
+  }
+  CallersSet open = CallersSet{2, {0, 4, 7}};
+  int32_t flag = 7;
+  nrkanz(&open.count, open.bounds.data(), open.tmat.data(), open.icer.data(), in(0.1), &flag);
+  EXPECT_EQ(flag, 1);
+}
+
+}  // namespace
+}  // namespace qor::test
