@@ -13,7 +13,7 @@
 QOR_API int32_t gngain(const double* plane, int32_t* ier);
 /** Deletes a contour, or closes the store for number 0. IER: 8120 no such number, 8103 deleted already. */
 QOR_API int32_t gngade(const int32_t* number, int32_t* ier);
-/** Stores a contour under the next number. */
+/** Stores a contour under the next number. IER: 228 an element code outside 1 to 5, 36. */
 QOR_API void nocsto(const int32_t* closed, const int32_t* n, const int32_t* ityp, const double* tmat,
                     const int32_t* icer, int32_t* number, int32_t* ier);
 /** Copies a contour into three new temporary arrays: ITYP, TMAT, ICER. IER: 1 no such number, 2 deleted, 3 no memory.
@@ -135,7 +135,7 @@ QOR_API void nog021(const double* axis_cosine, const double* flat_radius, const 
  */
 
 /** Horizontal passes over the face within a closed contour, which is left counter-clockwise. Sets the tolerance scale
- * to 10000, and leaves the contour store closed. */
+ * to 10000, and leaves the contour store closed. An element code outside 1 to 5 gives 228 before anything is read. */
 QOR_API void nutm100f(const int32_t* n, double* tmat, int32_t* icer, int32_t* move_count, double* path_tmat,
                       int32_t* path_icer, int32_t* sizes, int32_t* kinds, int32_t* handles, int64_t* idx, int32_t* ier);
 /** The path of an open stored domain: that contour. */

@@ -326,7 +326,7 @@ QOR_API void nrtlis(const void* unused1, const int32_t* set_count, const double*
 QOR_API void nrpttco(const int32_t* type, const int32_t* record_number, const int32_t* count, const double* xy,
                      double* origin, int64_t* state, int32_t* ier);
 /**
- * Reads the point set at word `position` into ten work arrays, less repeated points and stair steps, and classifies it;
+ * Reads the point set at word `position`, which must lie within the buffer (nothing checks it), into ten work arrays, less repeated points and stair steps, and classifies it;
  * a word of `angles` holds two floats. A failure releases the arrays. IER: 202 too few points, 203 two records meet in
  * a repeated point, 206 no records, 207 bad length, 235 and 237 a point has attributes.
  *

@@ -21,7 +21,7 @@ QOR_API void cngver(const int32_t* ier);
 QOR_API void cngverc(const int32_t* ier);
 /** The start or end point of an element. */
 QOR_API void cnsex0(const double* row, const uint8_t* arc_flag, const int32_t* end, double* xy);
-/** As cnsex0, of element i. */
+/** As cnsex0, of element i, which must lie within the caller's arrays: nothing checks it. */
 QOR_API void cnsex1(const double* tmat, const uint8_t* arc_flags, const int32_t* i, const int32_t* end, double* xy);
 /** As cnsex0, with a code. */
 QOR_API void cnsex2(const double* row, const int32_t* code, const int32_t* end, double* xy);
@@ -63,7 +63,8 @@ QOR_API void equid5(const double* xs, const double* ys, const double* least_sine
                     double* circle, int32_t* ok, int32_t* ier);
 /** The arc through the start and end of one arc and the end of the next. 1 when they cannot be merged. */
 QOR_API int32_t cnkntc(const double* first, const double* second, double* merged);
-/** In n records sorted on one field, the first whose field is not below the key, or n + 1. */
+/** In n records sorted on one field, the first whose field is not below the key, or n + 1. A field outside 1 to the
+ * record size writes nothing and leaves the kernel's mark of misuse on the error trail. */
 QOR_API void dici4(const int32_t* table, const int32_t* record_size, const int32_t* n, const int32_t* field,
                    const int32_t* key, int32_t* found);
 /** As dici4, among reals. */
@@ -110,7 +111,9 @@ QOR_API int32_t cnptsk(const double* limit, const double* xy, const int32_t* n, 
                        const int32_t* icer);
 /** 1 when the point lies inside the triangle of two consecutive joining segments. */
 QOR_API int32_t cnptsc(const double* xy, const int32_t* n, const double* tmat, const int32_t* icer);
-/** The nearest element of one contour of a set, by its number in the set; 0 for an empty contour. */
+/** The nearest element of one contour of a set, by its number in the set; 0 for an empty contour. The set comes
+ * without its count, so contour k must lie within the caller's bounds; k < 1, or bounds of k that go down, write
+ * nothing and leave the kernel's mark of misuse. */
 QOR_API void cnkpro(const double* xy, const int32_t* contour, const int32_t* bounds, const double* tmat,
                     const uint8_t* arc_flags, double* foot, double* distance, int32_t* number);
 /** As cnkpro, with codes. */
@@ -204,7 +207,8 @@ QOR_API void ncscls(const int32_t* key, const double* reference, const int32_t* 
 QOR_API void ncscl2(const int32_t* key, const double* reference, const int32_t* limit, const int32_t* merge,
                     int32_t* count, double* records, int32_t* flags);
 /** K when side 2 crosses side 1 at the meeting that takes the first K records, -K when it touches, 0 when they do not
- *  meet there. An overlap must be closed within the list. */
+ *  meet there. An overlap must be closed within the list, and the elements that the records name must lie within the
+ *  caller's arrays: nothing checks them. */
 QOR_API void ncsvin(const int32_t* n1, const double* tmat1, const int32_t* icer1, const int32_t* n2,
                     const double* tmat2, const int32_t* icer2, const double* records, const int32_t* flags,
                     int32_t* result);

@@ -4,6 +4,10 @@
 
 #include "qor/api.h"
 
+/* Every routine here that takes a contour set refuses, before it reads an element, bounds that go below 0 or below the
+ * one before, and more elements than a block can hold (429496729): with 256 unless its comment gives another word.
+ * Those that read the elements refuse codes outside 1 to 5, with 228 unless their comment gives another word. */
+
 /* ---- Offsets of contours in plain arrays ---- */
 
 /* A positive distance moves an element to the left of its direction of travel. An offset gives code 3 to an arc that
@@ -13,14 +17,15 @@
  * bounds (from entry 0), TMAT and ICER, in that order. */
 
 /** Offsets closed contour k of a set into pieces of codes 1 and 2, in new blocks. Of a counter-clockwise contour only
- * such pieces are kept. Raises the chord tolerance to TOL(2). IER: as rhoffc, 256 k < 1; then there are no blocks, and
- * the result is 1 but for 31. */
+ * such pieces are kept. Raises the chord tolerance to TOL(2). Contour k must lie within the caller's arrays. IER: as
+ * rhoffc, 256 k < 1 or bounds up to k that go down; then there are no blocks, and the result is 1 but for 31. */
 QOR_API int32_t nmoff1(const double* distance, const void* unread, const int32_t* corner_flag, double* chord_tolerance,
                        const int32_t* k, const int32_t* bounds, const double* tmat, const int32_t* icer, int32_t* count,
                        int32_t* bounds_out, double* tmat_out, int32_t* icer_out, int64_t* idx, int32_t* handles,
                        int32_t* ier);
 /** Offsets every contour of a set, without clean-up: codes 4 and 5 stay. The pieces of contour k are numbers table[k -
- * 1] + 1 to table[k]. IER and result as nmoff1; the pieces made before a failure stay, the table does not. */
+ * 1] + 1 to table[k]. IER and result as nmoff1, with 256 for bounds that go down; the pieces made before a failure
+ * stay, the table does not. */
 QOR_API int32_t nmoffc(const double* distance, const void* unread, const int32_t* corner_flag,
                        const double* chord_tolerance, const int32_t* count, const int32_t* bounds, const double* tmat,
                        const int32_t* icer, int32_t* count_out, int32_t* bounds_out, double* tmat_out,
@@ -28,7 +33,8 @@ QOR_API int32_t nmoffc(const double* distance, const void* unread, const int32_t
                        int32_t* table_handle, int32_t* ier);
 /** Offsets a contour of codes 1 and 2 into its valid pieces of two or more elements. May start the contour at another
  * element. Open (closed = 0), its ends and pieces are trimmed as noctro trims them, and a valid piece may have one
- * element. IER: 31 an element has no offset or the cutting stalls from every start, 36. */
+ * element. IER: 228 an element code outside 1 to 5, 31 an element has no offset or the cutting stalls from every
+ * start, 36. */
 QOR_API void rhoffc(const void* unread, const int32_t* corner_flag, const double* distance,
                     const double* chord_tolerance, const int32_t* closed, const int32_t* n, double* tmat, int32_t* icer,
                     int32_t* count, int32_t* bounds_out, double* tmat_out, int32_t* icer_out, int64_t* idx,
@@ -88,7 +94,8 @@ QOR_API int32_t cnptru(const int32_t* corner_flag, const double* distance, const
 
 /** Offsets closed contour k of a set into pieces of codes 1 and 2, in blocks as for nmoff1 (handles 0 or live). Mode: a
  * corner flag, 1 or 2, keeps the pieces that run the contour's way; plus 10 those no longer than it; plus 20 all. A
- * clockwise contour has a clockwise piece first, also with 20. IER: 256 bad mode or k < 1, 197 no element has an
+ * clockwise contour has a clockwise piece first, also with 20. IER: 256 bad mode, k < 1 or bounds up to k that go
+ * down, 228 an element code outside 1 to 5, 197 no element has an
  * offset, 23 the cutting stalls, 36; the blocks are then released. */
 QOR_API void nroff1(const double* distance, const void* unread, const int32_t* mode, const double* tolerance,
                     const int32_t* k, const int32_t* bounds, const double* tmat, const int32_t* icer, int32_t* count,
@@ -97,8 +104,8 @@ QOR_API void nroff1(const double* distance, const void* unread, const int32_t* m
 /** Offsets an open or closed profile into pieces with attributes; the mode is a corner flag. `result` receives four
  * words for each of the bounds, TMAT, ICER and ITYP: handle, index, capacity, used. An open profile gives its valid
  * offset as noctro cuts it, where only joining segments may come closer, by the tolerance; a piece of it with fewer
- * than four elements is dropped only when it starts and ends on a larger one. IER: 8228 n < 1, 8120 bad mode, 8273 no
- * offset, 8274 all of an open offset is rejected, 8290 a gap stays open, 36. */
+ * than four elements is dropped only when it starts and ends on a larger one. IER: 8228 n < 1 or an element code
+ * outside 1 to 5, 8120 bad mode, 8273 no offset, 8274 all of an open offset is rejected, 8290 a gap stays open, 36. */
 QOR_API void ncgaof(const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* ityp, const int32_t* mode,
                     const double* distance, const double* tolerance, int32_t* count, int32_t* bounds_out,
                     double* tmat_out, int32_t* icer_out, int32_t* ityp_out, int64_t* result, int32_t* ier);
@@ -204,7 +211,8 @@ QOR_API void ncpecon(const int32_t* has_ityp, const int32_t* a, const int32_t* b
  * STATUS: 1 work memory, 2 geometry that cannot be decided, 3 empty result, 228 an element code outside 1 to 5. */
 
 /** Replaces contour A, a growable side table, by its boolean with B, with both parities 0. NA becomes the size of the
- * first result contour. IER: 1 further contours follow it in the blocks, 2 undecided, 3 empty, 36, 228. */
+ * first result contour. IER: 1 further contours follow it in the blocks, 2 undecided, 3 empty, 36, 228 an element code
+ * outside 1 to 5 in A, B or the result. */
 QOR_API void ncbool(const int32_t* no_ityp_flag, const int32_t* nb, const double* tmat_b, const int32_t* icer_b,
                     const int32_t* ityp_b, int32_t* na, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx,
                     int32_t* handles, int32_t* capacity, int32_t* ier);
@@ -250,7 +258,8 @@ QOR_API void rhbccp(double* tmat_a, int32_t* bounds_a, int32_t* nc_a, int32_t* i
 
 /* The steps of the search. */
 
-/** Appends the records of one contour of A with one of B, each given by its own element numbers. */
+/** Appends the records of one contour of A with one of B, each given by its own element numbers, which must lie within
+ * the NA elements of A and those that the engine numbered after them for B; else status 256. */
 QOR_API void rhbicc(const double* tmat_a, const int32_t* first_a, const int32_t* last_a, const int32_t* na,
                     const int32_t* icer_a, const double* tmat_b, const int32_t* first_b, const int32_t* last_b,
                     const int32_t* icer_b, int32_t* status);
@@ -357,7 +366,8 @@ QOR_API void rhplus(const double* tmat, const int32_t* icer, const int32_t* step
  * zone less clockwise islands. Each island is combined with the zone, never with the other islands, so islands must
  * not overlap one another. An empty zone becomes a copy of the islands. The blocks are bounds, ITYP, TMAT, ICER.
  * With KEEP_START 0, START_CONTOUR is the contour that holds the start of what the empty zone was given. IER: 30 empty
- * result, 31 undecided, 36; the zone is then unchanged. */
+ * result, 31 undecided or an element code outside 1 to 5, 36; the zone is then unchanged. 256 FIRST beyond LAST + 1,
+ * or bounds of the set or the islands that go down, before anything is read. */
 QOR_API void rhcizu(int32_t* bounds, const int32_t* first, int32_t* last, int32_t* ityp, double* tmat, int32_t* icer,
                     int64_t* idx, int32_t* handles, const int32_t* island_bounds, const int32_t* island_count,
                     const int32_t* island_attribute, const double* island_tmat, const int32_t* island_icer,
@@ -449,7 +459,7 @@ QOR_API int32_t nmk002(const int32_t* mode, const int16_t* tag, const double* p,
                        const void* unused, int32_t* count, double* records, int64_t* index, int32_t* handle,
                        int32_t* capacity, int32_t* ier);
 /** From the fourth last record backwards, moves each point to the foot of the next on its own contour, which must be in
- * the set. Stops at a contour number below 1. */
+ * the set: the set comes without its count, so nothing checks it. Stops at a contour number below 1. */
 QOR_API void nmk005(const void* unused1, const void* unused2, const int32_t* bounds, const double* tmat,
                     const int32_t* icer, const int32_t* idx, const void* unused3, const int32_t* count, double* records,
                     const int32_t* index);
@@ -504,7 +514,7 @@ QOR_API void nrkbarh(const int32_t* mode, const int32_t* n, const double* new_tm
                      int64_t* idx, int32_t* handles, int32_t* caps, int32_t* ier);
 /** flag is 1 when a joint of a closed contour is wider than limit, else 0. */
 QOR_API void nrkana(const int32_t* n, const double* tmat, const int32_t* icer, const double* limit, int32_t* flag);
-/** As nrkana, over a whole set. */
+/** As nrkana, over a whole set. Bounds that go down leave FLAG unwritten. */
 QOR_API void nrkanz(const int32_t* nc, const int32_t* bounds, const double* tmat, const int32_t* icer,
                     const double* limit, int32_t* flag);
 /** Merges collinear segments and arcs of one circle, and makes chords of arcs flatter than tolerance; n may become 0.

@@ -90,7 +90,8 @@ QOR_API void nrhskr0(const int32_t* contour, const int32_t* inner, const double*
  * A count of 0 gives a pocket of no contour, which nrhsspi refuses.
  * IER: 228 a negative count, an open or empty contour, an island that reaches outside the boundary or leaves no room
  * inside it, or integer option 4 or real option 38 unset; 31 a contour has no orientation;
- * 142 that contour is the only one and has two elements. */
+ * 142 that contour is the only one and has two elements.
+ * 228 also for an element code outside 1 to 5, before anything is stored. */
 QOR_API void nrhsgei(const int32_t* contour_count, const int32_t* counts, double* tmat, int32_t* icer, int32_t* ier);
 /** The same with an ITYP of 0 on a wall and 1 where the tool may cross, else 228. Of `total_count` contours, those
  * after the first `pocket_count` are stored counter-clockwise and are no part of the pocket: they are for a preset
