@@ -76,7 +76,7 @@ int32_t zone_less(CallersSet& islands, bool one_attribute_each) {
 /// level (C) at once.
 int32_t bridged_level(const CallersSet& set) {
   int32_t ier = 0, caps[2] = {}, bridged = 0, nw = 0, bounds[1] = {}, icer[1] = {}, handles[3] = {};
-  int32_t islands = set.count - 1, na = set.count;
+  int32_t islands = set.count > 0 ? set.count - 1 : set.count, na = set.count;
   double tmat[1] = {}, proposed = 0;
   int64_t idx[3] = {};
   const double plane[9] = {};
@@ -360,7 +360,9 @@ TEST(MistakenSets, BoundsThatGoWrongAreRefusedAndTheNextCallIsSound) {
     for (Mistake& mistake : bounds_that_go_wrong()) {
       qor_trail_clear();
       const int32_t word = routine.call(mistake.set);
-      if (routine.has_word) EXPECT_NE(word, 0) << routine.name << " on " << mistake.what;
+      if (routine.has_word) {
+        EXPECT_NE(word, 0) << routine.name << " on " << mistake.what;
+      }
       CallersSet sound;
       EXPECT_EQ(routine.call(sound), sound_word) << routine.name << " after " << mistake.what;
     }
