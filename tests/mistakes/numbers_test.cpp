@@ -69,6 +69,34 @@ TEST(MistakenNumbers, ACrossingSearchOutsideTheNumberedElementsIsRefused) {
   EXPECT_EQ(search(1, 4, 1, 4), found);
 }
 
+TEST(MistakenNumbers, ARuleStageOfMoreElementsThanWereNumberedIsRefused) {
+  const ShapeSet a = set_of({square(10)}), b = set_of({square(10, {5, 5})});
+  const auto keep_left = [&](int32_t na) {
+    int32_t status = 0;
+    rhbidc(in(0));
+    rhbtdf(a.bounds.data(), &a.count, b.bounds.data(), &b.count, &status);
+    rhbiec(a.tmat.data(), a.icer.data(), a.bounds.data(), &a.count, b.tmat.data(), b.icer.data(), b.bounds.data(),
+           &b.count, &status);
+    rhbtli(a.tmat.data(), a.icer.data(), &na, b.tmat.data(), b.icer.data(), &status);
+    rhbidc(in(2));
+    return status;
+  };
+  for (const int32_t na : {-1, 9, int_min, int_max}) EXPECT_EQ(keep_left(na), 256) << na;
+  EXPECT_EQ(keep_left(a.n), 0);
+}
+
+TEST(MistakenNumbers, LinkedPiecesBeyondAnyBlockAreRefused) {
+  CallerSide side(square(10), 10);
+  const int32_t counts[4] = {2, 0, 0, 0}, starts[4] = {int_max, 0, 0, 0}, cuts[4] = {};
+  const double kept[8] = {};
+  const Shape piece = square(1);
+  int32_t missing = 0, ier = 0;
+  nrtrmf(counts, starts, kept, cuts, nullptr, piece.tmat.data(), piece.icer.data(), piece.ityp.data(),
+         piece.ityp.data(), &side.n, side.tmat, side.icer, side.ityp, side.fourth, side.idx, side.handles, &side.cap,
+         &missing, &ier);
+  EXPECT_EQ(ier, 256);
+}
+
 /// Two squares in a set, for the routines that take a contour number beside the count.
 struct TwoSquares {
   ShapeSet set = set_of({square(10), square(10, {30, 0})});

@@ -16,13 +16,14 @@ void store_found(int element, int32_t* found, int32_t* number) {
   *number = element;
 }
 
-/// How many pieces the plan refers to.
+/// How many pieces the plan refers to. Fails with 256 for more than any block can hold.
 int pieces_used(const LinkPlan& plan) {
-  int last = 0;
+  int64_t last = 0;
   for (int i = 1; i <= plan.size(); ++i) {
-    if (plan[i].piece_start != 0) last = std::max(last, plan[i].piece_start + plan[i].piece_count - 1);
+    if (plan[i].piece_start != 0) last = std::max(last, int64_t{plan[i].piece_start} + plan[i].piece_count - 1);
   }
-  return last;
+  if (last > door::most_elements) fail(Error::bad_argument);
+  return static_cast<int>(last);
 }
 
 }  // namespace

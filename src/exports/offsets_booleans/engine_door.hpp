@@ -25,10 +25,13 @@ inline offsets_booleans::StartParity start_parity(int32_t parity) {
   return is_true(parity) ? offsets_booleans::StartParity::odd : offsets_booleans::StartParity::even;
 }
 
-/// Operands that come without bounds: B's elements are the rest of those that the engine has numbered.
+/// Operands that come without bounds: B's elements are the rest of those that the engine has numbered. Fails with 256
+/// when A claims more than those.
 inline offsets_booleans::Operands numbered_operands(const double* tmat_a, const int32_t* icer_a, int32_t na,
                                                     const double* tmat_b, const int32_t* icer_b) {
-  const int nb = engine_state().ranges.last_element() - na;
+  const int numbered = engine_state().ranges.last_element();
+  if (na < 0 || na > numbered) fail(Error::bad_argument);
+  const int nb = numbered - na;
   return offsets_booleans::boolean_engine().operands({na, tmat_a, icer_a}, {nb, tmat_b, icer_b});
 }
 
