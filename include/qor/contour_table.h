@@ -326,9 +326,10 @@ QOR_API void nrtlis(const void* unused1, const int32_t* set_count, const double*
 QOR_API void nrpttco(const int32_t* type, const int32_t* record_number, const int32_t* count, const double* xy,
                      double* origin, int64_t* state, int32_t* ier);
 /**
- * Reads the point set at word `position`, which must lie within the buffer (nothing checks it), into ten work arrays, less repeated points and stair steps, and classifies it;
- * a word of `angles` holds two floats. A failure releases the arrays. IER: 202 too few points, 203 two records meet in
- * a repeated point, 206 no records, 207 bad length, 235 and 237 a point has attributes.
+ * Reads the point set at word `position`, which must lie within the buffer (nothing checks it), into ten work arrays,
+ * less repeated points and stair steps, and classifies it; a word of `angles` holds two floats. A failure releases the
+ * arrays. IER: 202 too few points, 203 two records meet in a repeated point, 206 no records, 207 bad length, 235 and
+ * 237 a point has attributes.
  *
  * A set is 8-byte words, each a real or a pair of integers: (set number, its length in words) (record count, 0) and two
  * tags, then records as nrpttco appends them; the last point of each is not read. `info` receives the second tag, the

@@ -40,7 +40,10 @@ TEST(UnknownCodes, AreRefusedByEveryOffsetAndBoolean) {
       {"ncbool with B", [&](const Shape& s) { return combined_by_ncbool(hole, s); }, 228},
       {"rhciz1, the zone", [&](const Shape& s) { return zone_boolean({s}, {hole}).ier; }, 31},
       {"rhciz1, an island",
-       [&](const Shape& s) { return zone_boolean({square(200, {-50, -50})}, {reversed(s)}).ier; }, 31},
+       [&](const Shape& s) {
+         return zone_boolean({square(200, {-50, -50})}, {reversed(s)}).ier;
+       },
+       31},
   };
   for (const auto& r : routines) {
     const int32_t sound = r.call(plate);

@@ -60,9 +60,15 @@ TEST(MistakenNumbers, ACrossingSearchOutsideTheNumberedElementsIsRefused) {
   const std::pair<int32_t, int> found = search(1, 4, 1, 4);
   EXPECT_EQ(found.first, 0);
   EXPECT_GT(found.second, 0);
-  for (const auto& [first_a, last_a, first_b, last_b] : std::vector<std::array<int32_t, 4>>{
-           {1, int_max, 1, 4}, {1, 4, 1, int_max}, {1, 5, 1, 4}, {1, 4, 1, 5}, {0, 4, 1, 4}, {int_min, 4, 1, 4},
-           {1, 4, -1, 4}, {int_max, 4, 1, 4}, {1, 4, int_max, 4}}) {
+  for (const auto& [first_a, last_a, first_b, last_b] : std::vector<std::array<int32_t, 4>>{{1, int_max, 1, 4},
+                                                                                            {1, 4, 1, int_max},
+                                                                                            {1, 5, 1, 4},
+                                                                                            {1, 4, 1, 5},
+                                                                                            {0, 4, 1, 4},
+                                                                                            {int_min, 4, 1, 4},
+                                                                                            {1, 4, -1, 4},
+                                                                                            {int_max, 4, 1, 4},
+                                                                                            {1, 4, int_max, 4}}) {
     EXPECT_EQ(search(first_a, last_a, first_b, last_b), std::pair(256, 0))
         << first_a << " to " << last_a << " and " << first_b << " to " << last_b;
   }

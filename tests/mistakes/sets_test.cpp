@@ -95,9 +95,8 @@ const std::vector<SetRoutine>& set_routines() {
          PieceArrays out;
          CallerBlock<int32_t> table;
          int32_t ier = 0;
-         nmoffc(in(2.0), nullptr, in(1), in(0.001), &s.count, s.bounds.data(), s.tmat.data(), s.icer.data(),
-                &out.count, out.bounds, out.tmat, out.icer, out.idx, out.handles, &table.origin, &table.index,
-                &table.handle, &ier);
+         nmoffc(in(2.0), nullptr, in(1), in(0.001), &s.count, s.bounds.data(), s.tmat.data(), s.icer.data(), &out.count,
+                out.bounds, out.tmat, out.icer, out.idx, out.handles, &table.origin, &table.index, &table.handle, &ier);
          return ier;
        }},
       {"nmoff1",
@@ -113,8 +112,8 @@ const std::vector<SetRoutine>& set_routines() {
        [](CallersSet& s) {
          PieceArrays out;
          int32_t ier = 0;
-         nroff1(in(2.0), nullptr, in(1), in(0.001), &s.count, s.bounds.data(), s.tmat.data(), s.icer.data(),
-                &out.count, out.bounds, out.tmat, out.icer, out.idx, out.handles, &ier);
+         nroff1(in(2.0), nullptr, in(1), in(0.001), &s.count, s.bounds.data(), s.tmat.data(), s.icer.data(), &out.count,
+                out.bounds, out.tmat, out.icer, out.idx, out.handles, &ier);
          return ier;
        }},
       {"ncpecon",
@@ -222,8 +221,8 @@ const std::vector<SetRoutine>& set_routines() {
          CallerBlock<double> records;
          int32_t count = 0, capacity = 0, ier = 0;
          nmk002(in(1), in<int16_t>(0), Point{5, -3}.data(), in<int16_t>(1), &s.count, s.bounds.data(), s.tmat.data(),
-                s.icer.data(), at_origins, nullptr, &count, &records.origin, &records.index, &records.handle,
-                &capacity, &ier);
+                s.icer.data(), at_origins, nullptr, &count, &records.origin, &records.index, &records.handle, &capacity,
+                &ier);
          return ier;
        }},
       {"nocdel",
@@ -389,9 +388,9 @@ TEST(MistakenSets, TableAndTrajectoryRoutinesRefuseThemToo) {
     const int32_t planes[2] = {1, 1};
     CallerBlock<int32_t> numbers;
     int32_t count = 0, capacity = 0, outer = 0, ier = 0;
-    nrtlbt(planes, in(1), in(1), in(1), in(1), in(2), in(0.0), &s.count, s.bounds.data(), &s.bounds[2],
-           s.tmat.data(), s.icer.data(), s.ityp.data(), &count, &numbers.origin, &numbers.index, &numbers.handle,
-           &capacity, &outer, &ier);
+    nrtlbt(planes, in(1), in(1), in(1), in(1), in(2), in(0.0), &s.count, s.bounds.data(), &s.bounds[2], s.tmat.data(),
+           s.icer.data(), s.ityp.data(), &count, &numbers.origin, &numbers.index, &numbers.handle, &capacity, &outer,
+           &ier);
     return ier;
   };
   const auto store_trajectories = [](CallersSet& s) {

@@ -194,9 +194,9 @@ void nrtlbt(const int32_t* planes, const int32_t* sense_a, const int32_t* number
     // The numbers have room before any row is stored.
     const NumberList list{count, numbers, index, handle, capacity};
     list.make_room(*nc);
-    const ResultRows rows = store_results(derivation(planes, sense_a, number_a, type, sense_b, number_b, *value),
-                                          callers_set(*nc, bounds, tmat, icer, ityp,
-                                                      {.bounds = operation_error::negative_element_count}));
+    const ResultRows rows =
+        store_results(derivation(planes, sense_a, number_a, type, sense_b, number_b, *value),
+                      callers_set(*nc, bounds, tmat, icer, ityp, {.bounds = operation_error::negative_element_count}));
     list.receive(rows.numbers);
     *outer = rows.outer;
   });

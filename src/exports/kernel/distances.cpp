@@ -1,9 +1,9 @@
 #include "exports/door.hpp"
-#include "kernel/misuse.hpp"
 #include "kernel/contours/containment.hpp"
 #include "kernel/contours/extremes.hpp"
 #include "kernel/contours/proximity.hpp"
 #include "kernel/elements/approach.hpp"
+#include "kernel/misuse.hpp"
 #include "qor/kernel.h"
 
 using namespace qor;
@@ -54,7 +54,9 @@ void store_nearest(const double* xy, SideView all, const int32_t* bounds, int k,
 }
 
 /// Whether the two bounds of contour `k`, which must lie within the caller's array, can be those of a contour.
-bool bounds_a_contour(const int32_t* bounds, int k) { return k >= 1 && bounds[k - 1] >= 0 && bounds[k] >= bounds[k - 1]; }
+bool bounds_a_contour(const int32_t* bounds, int k) {
+  return k >= 1 && bounds[k - 1] >= 0 && bounds[k] >= bounds[k - 1];
+}
 
 int32_t store_position(const double* xy, SideView contour, int32_t* position) {
   const std::optional<PointPosition> found = try_locate(point(xy), contour);

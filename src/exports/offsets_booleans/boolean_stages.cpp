@@ -74,8 +74,7 @@ void rhbicc(const double* tmat_a, const int32_t* first_a, const int32_t* last_a,
     const auto within = [](int32_t first, int32_t last, int64_t count) {
       return first >= 1 && last <= count && first <= int64_t{last} + 1;
     };
-    if (*na < 0 || !within(*first_a, *last_a, *na) || !within(*first_b, *last_b, b_elements))
-      fail(Error::bad_argument);
+    if (*na < 0 || !within(*first_a, *last_a, *na) || !within(*first_b, *last_b, b_elements)) fail(Error::bad_argument);
     const IndexedContour a{SideView{*last_a, tmat_a, icer_a}.window(*first_a, *last_a), *first_a};
     const IndexedContour b{SideView{*last_b, tmat_b, icer_b}.window(*first_b, *last_b), *na + *first_b};
     add_crossings(a, b, engine_state().magnification, engine_state().records);

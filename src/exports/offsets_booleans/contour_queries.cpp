@@ -97,8 +97,7 @@ int32_t nmk002(const int32_t* mode, const int16_t* tag, const double* p, const i
 void nmk005(const void* /*unused1*/, const void* /*unused2*/, const int32_t* bounds, const double* tmat,
             const int32_t* icer, const int32_t* idx, const void* /*unused3*/, const int32_t* count, double* records,
             const int32_t* index) {
-  chain_backwards(block_at(records, *index), *count,
-                  [&](int k) {
-                    return ContourSetView{k, block_at(bounds, idx[0]), block_at(tmat, idx[1]), block_at(icer, idx[2])}[k];
-                  });
+  chain_backwards(block_at(records, *index), *count, [&](int k) {
+    return ContourSetView{k, block_at(bounds, idx[0]), block_at(tmat, idx[1]), block_at(icer, idx[2])}[k];
+  });
 }

@@ -95,9 +95,8 @@ int32_t nrkilo(const double* clearance, const void* /*unused1*/, const void* /*u
   Error outcome = Error::none;
   const int32_t failed = report(ier, [&] {
     const ContourSetView pocket = callers_set(*np, pocket_bounds, pocket_tmat, pocket_icer);
-    const MergedDomains merged =
-        merge_islands(pocket, callers_set(*nd, domain_bounds, domain_tmat, domain_icer),
-                      {*clearance, *step, *corner_mode}, items(marks, pocket.size() - 1));
+    const MergedDomains merged = merge_islands(pocket, callers_set(*nd, domain_bounds, domain_tmat, domain_icer),
+                                               {*clearance, *step, *corner_mode}, items(marks, pocket.size() - 1));
     result.hand_over(merged.contours);
     outcome = merged.outcome;
   });

@@ -76,11 +76,9 @@ void nrkbcrd(const int32_t* mode, const int32_t* origin, const double* tolerance
              int32_t* icer, int64_t* idx, int32_t* handles, int32_t* caps, int32_t* bridged, int32_t* ier) {
   *bridged = answer_code(false);
   report(ier, [&] {
-    const BridgeSite site{
-        BridgeOrigin{*origin},
-        *tolerance,
-        *radius,
-        callers_level(*na, bounds_a, tmat_a, icer_a, *islands, bounds_b, tmat_b, icer_b, *nc, bounds_c, tmat_c, icer_c)};
+    const BridgeSite site{BridgeOrigin{*origin}, *tolerance, *radius,
+                          callers_level(*na, bounds_a, tmat_a, icer_a, *islands, bounds_b, tmat_b, icer_b, *nc,
+                                        bounds_c, tmat_c, icer_c)};
     if (*mode != start_working && *mode != add_bridges) fail(Error::bad_argument, "NRKBRCD;");
     if (*mode == start_working) {
       constexpr int block_count = 4;
@@ -125,11 +123,9 @@ void nrkbcru(const int32_t* origin, const double* tolerance, const double* /*pas
              int32_t* bridged, int32_t* ier) {
   *bridged = answer_code(false);
   report(ier, [&] {
-    const BridgeSite site{
-        BridgeOrigin{*origin},
-        *tolerance,
-        *radius,
-        callers_level(*na, bounds_a, tmat_a, icer_a, *islands, bounds_b, tmat_b, icer_b, *nc, bounds_c, tmat_c, icer_c)};
+    const BridgeSite site{BridgeOrigin{*origin}, *tolerance, *radius,
+                          callers_level(*na, bounds_a, tmat_a, icer_a, *islands, bounds_b, tmat_b, icer_b, *nc,
+                                        bounds_c, tmat_c, icer_c)};
     *bridged = edit_working_domain(nw, bounds, ityp, tmat, icer, idx, handles, caps, [&](GrowableContourSet& working) {
       return bridge_zone({*nr, tmat_r, icer_r}, site, working);
     });
@@ -147,9 +143,7 @@ void nrkbcru2(const int32_t* origin, const double* tolerance, const double* /*pa
   *bridged = answer_code(false);
   report(ier, [&] {
     const BridgeSite site{
-        BridgeOrigin{*origin},
-        *tolerance,
-        *radius,
+        BridgeOrigin{*origin}, *tolerance, *radius,
         callers_level(*na, bounds_a, tmat_a, icer_a, *islands, bounds_b, tmat_b, icer_b, *nc, bounds_c, tmat_c, icer_c),
         callers_set(*ne, bounds_e, tmat_e, icer_e)};
     *bridged = edit_working_domain(nw, bounds, ityp, tmat, icer, idx, handles, caps, [&](GrowableContourSet& working) {
