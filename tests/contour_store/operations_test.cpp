@@ -82,7 +82,7 @@ TEST_F(StoredOffset, EndsSoonOnNumbersFarBeyondAnyPart) {
       .icer = {3, 6, 2, 4, 4, -1},
       .ityp = {0, 0, 0, 0, 0, 0}};
   // Its codes 6 and -1 are refused as it is stored; with codes that the store takes, its offset ends all the same.
-  int32_t number = 0, ier = 0;
+  int32_t number = 0;
   nocsto(in(1), &absurd.n, absurd.ityp.data(), absurd.tmat.data(), absurd.icer.data(), &number, &ier);
   EXPECT_EQ(ier, 228);
   Shape known_codes = absurd;
