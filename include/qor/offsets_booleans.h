@@ -95,8 +95,8 @@ QOR_API int32_t cnptru(const int32_t* corner_flag, const double* distance, const
 /** Offsets closed contour k of a set into pieces of codes 1 and 2, in blocks as for nmoff1 (handles 0 or live). Mode: a
  * corner flag, 1 or 2, keeps the pieces that run the contour's way; plus 10 those no longer than it; plus 20 all. A
  * clockwise contour has a clockwise piece first, also with 20. IER: 256 bad mode, k < 1 or bounds up to k that go
- * down, 228 an element code outside 1 to 5, 197 no element has an
- * offset, 23 the cutting stalls, 36; the blocks are then released. */
+ * down, 228 an element code outside 1 to 5, 197 no element has an offset, 23 the cutting stalls, 36; the blocks are
+ * then released. */
 QOR_API void nroff1(const double* distance, const void* unread, const int32_t* mode, const double* tolerance,
                     const int32_t* k, const int32_t* bounds, const double* tmat, const int32_t* icer, int32_t* count,
                     int32_t* bounds_out, double* tmat_out, int32_t* icer_out, int64_t* idx, int32_t* handles,
