@@ -218,7 +218,9 @@ TEST_F(StoredBoolean, CombinesSlotsThatMeetWithinTheTolerance) {
                                                        : "fails with " + std::to_string(outcome.ier);
             EXPECT_EQ(fault, "") << c.name << ", turned by " << turn << ", operation " << operation << "\nA " << a
                                  << "\nB " << b;
-            if (!outcome.numbers.empty()) EXPECT_EQ(outcome.numbers.front(), second + 1) << c.name << turn;
+            if (!outcome.numbers.empty()) {
+              EXPECT_EQ(outcome.numbers.front(), second + 1) << c.name << turn;
+            }
           }
         }
       }
