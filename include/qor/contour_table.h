@@ -20,7 +20,10 @@ QOR_API void nrtcin(int32_t* ier);
 QOR_API void nrtcde(int32_t* ier);
 /** Declares an optional attribute, 12 to 17, before the first row. */
 QOR_API void nrtciu(const int32_t* code, int32_t* ier);
-/** Sets the number of user integers (code 1000) or user reals (2000) of a row, before the first row. */
+/**
+ * Sets the number of user integers (code 1000) or user reals (2000) of a row, before the first row. IER: 6 also a count
+ * of which a hundred rows would not fit in one work block: above 10,737,418 integers or 5,368,709 reals.
+ */
 QOR_API void nrtdgen(const int32_t* code, const int32_t* count, int32_t* ier);
 /** Reads that number. */
 QOR_API void nrtrgen(const int32_t* code, int32_t* count, int32_t* ier);
@@ -581,15 +584,21 @@ QOR_API void partabh(const int32_t* count, const int32_t* element_counts, const 
  * of nine reals carries (x, y) to (F2 x + F3 y, F5 x + F6 y, F8 x + F9 y): its origin takes no part. In mode 1 the
  * maximum step does not apply. */
 
-/** Sets the chordal tolerance and the maximum step, at first 0.01 and 1e10. IER: 228 one is not positive. */
+/**
+ * Sets the chordal tolerance and the maximum step, at first 0.01 and 1e10. IER: 228 one is not positive. Limits so fine
+ * that an element would need more points than one work block holds (some 178 million) make bcnkce1 and bcnkde1 refuse
+ * that element before they append a point.
+ */
 QOR_API void qor_set_motion_limits(const double* chordal_tolerance, const double* maximum_step, int32_t* ier);
 /**
  * Appends the points of an arc, both ends included; none when it is shorter than TOL(2). Result 1: the array cannot
  * grow, or the arc cannot be walked (a value is not finite, or the limits are too fine). The points so far are kept.
+ * Also result 1, with no point appended: the arc spans more than a full turn (beyond TOL(5)), or the array, with the
+ * fewest points that the limits allow, would not fit in one work block.
  */
 QOR_API int32_t bcnkce1(const double* frame, const double* row, const void* unused, const int32_t* mode, double* xyz,
                         int32_t* count, int64_t* index, int32_t* handle);
-/** The same for a segment X1, Y1, X2, Y2. */
+/** The same for a segment X1, Y1, X2, Y2, whose fewest points are its length over the maximum step. */
 QOR_API int32_t bcnkde1(const double* frame, const double* row, const void* unused, const int32_t* mode, double* xyz,
                         int32_t* count, int64_t* index, int32_t* handle);
 

@@ -10,9 +10,6 @@
 namespace qor::inline platform {
 namespace {
 
-// A larger request is a mistake, and a system that overcommits would grant it only to end the process later.
-constexpr std::size_t largest_block = std::size_t{1} << 32;
-
 HandleTable<Block>& held_blocks() {
   static HandleTable<Block> table;
   return table;

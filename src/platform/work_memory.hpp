@@ -7,6 +7,10 @@
 
 namespace qor::inline platform {
 
+/// The most bytes that one block holds. A larger request is a mistake, and a system that overcommits would grant it
+/// only to end the process later.
+inline constexpr std::size_t largest_block = std::size_t{1} << 32;
+
 /// A caller's origin array and the size of its elements. All arithmetic between indexes and addresses is done here, on
 /// integers, because a block lies far outside the array that it is counted from.
 struct Origin {

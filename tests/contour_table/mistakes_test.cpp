@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "contour_table/stored.hpp"
 #include "platform/allocation_faults.hpp"
@@ -74,6 +75,24 @@ TEST_F(Mistakes, BadRows) {
   }
   EXPECT_EQ(row_count(), 2);
   EXPECT_THAT(stored({1, 2}), ElementsAre(square(1), square(2)));
+}
+
+// Counts of which a hundred rows would not fit in one work block, as every row would otherwise ask for gigabytes.
+TEST_F(Mistakes, UserAttributesThatNoRowCouldHold) {
+  constexpr int32_t most_integers = 10'737'418, most_reals = 5'368'709;
+  for (const auto& [code, most] : {std::pair{IUSER, most_integers}, {RUSER, most_reals}}) {
+    SCOPED_TRACE(code);
+    for (const int32_t count : {most + 1, std::numeric_limits<int32_t>::max()}) {
+      EXPECT_EQ(call(nrtdgen, code, count), 6);
+    }
+    EXPECT_EQ(call(nrtdgen, code, most), 0);
+    int32_t declared = 0;
+    EXPECT_EQ(call(nrtrgen, code, &declared), 0);
+    EXPECT_EQ(declared, most);
+  }
+  EXPECT_EQ(call(nrtdgen, IUSER, 10) + call(nrtdgen, RUSER, 1), 0);
+  store(square(10), 1);
+  EXPECT_EQ(stored(1), square(10));
 }
 
 TEST_F(Mistakes, CountsOfNoneAndBelow) {

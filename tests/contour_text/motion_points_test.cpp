@@ -105,6 +105,42 @@ TEST_F(MotionPoints, AreNoneForAnElementThatIsTooShortOrNotFinite) {
   EXPECT_EQ(path.add(segment({0, 0}, {1, 0})), 1);
 }
 
+// Each would otherwise be walked for seconds, or minutes, into gigabytes.
+TEST_F(MotionPoints, AreRefusedAtOnceForAnArcOfMoreThanATurnOrMorePointsThanABlockHolds) {
+  const struct {
+    const char* name;
+    Curve curve;
+    double tolerance, step;
+    int32_t mode = 0;
+  } absurd[] = {
+      {"an end angle of a million", arc({0, 0}, 10, 0, 1e6), 0.01, 1e10},
+      {"an end angle of 1e300", arc({0, 0}, 10, 0, 1e300), 0.01, 1e10},
+      {"a turn and a little, clockwise", arc({0, 0}, 10, 4 * pi, 2 * pi - 1e-4), 0.01, 1e10},
+      {"a step of a nanometre", segment({0, 0}, {10, 0}), 0.01, 1e-9},
+      {"a tolerance below what the radius can tell", arc({0, 0}, 10, 0, pi), 1e-20, 1e10},
+      {"a segment of a light year", segment({0, 0}, {9.5e18, 0}), 0.01, 1e10, 1},
+  };
+  for (const auto& c : absurd) {
+    SCOPED_TRACE(c.name);
+    set_limits(0.01, 1e10);
+    Path path;
+    path.add(segment({-5, 0}, {0, 0}));
+    ASSERT_EQ(set_limits(c.tolerance, c.step), 0);
+    EXPECT_EQ(path.add(c.curve, c.mode), 1);
+    EXPECT_EQ(path.count, 2) << "the points before stay, and none is added";
+  }
+
+  // The same array takes the next sound element, and a full turn passes however its angles were rounded.
+  set_limits(0.01, 1e10);
+  Path path;
+  EXPECT_EQ(path.add(arc({0, 0}, 10, 2 * pi - 0.1, 4 * pi - 0.1 + 1e-12)), 0);
+  EXPECT_THAT(path.xy(0), NearPoint(path.xy(path.count - 1)));
+  EXPECT_EQ(path.add(arc({0, 0}, 10, 0, 1e6)), 1);
+  const int32_t before = path.count;
+  EXPECT_EQ(path.add(segment({10, 0}, {20, 0})), 0);
+  EXPECT_EQ(path.count, before + 2);
+}
+
 TEST_F(MotionPoints, CountOnlyThoseThatFoundRoom) {
   for (const Curve& curve : {segment({10, 0}, {20, 0}), arc({0, 0}, 10, 0, 1)}) {
     Path path;

@@ -16,6 +16,8 @@ class PointArray {
 
   /// Fails with 36, and then leaves the array and its count as they were.
   void push_back(Vec3 point);
+  /// Fails with 228 when one block could not hold so many more points, whatever the memory.
+  void require_room_for(double points) const;
 
  private:
   WorkArray<double> reals_;
@@ -34,11 +36,13 @@ class MotionEngine {
   CurveWalk& walk() { return walk_; }
 
   // These append the points from the start to the end, both included; none for an element shorter than TOL_POINT. The
-  // origin of the frame takes no part.
+  // origin of the frame takes no part. They fail with 228 before the first point when the element needs more points
+  // than the array can take, and for an arc that spans more than a full turn.
   void discretise(const Plane& frame, const Arc& arc, StepLength step_length, PointArray& points);
   void discretise(const Plane& frame, const Segment& segment, StepLength step_length, PointArray& points);
 
  private:
+  StepLimits limits(StepLength step_length) const;
   void append_walk(PointArray& points);
 
   StepLimits limits_;

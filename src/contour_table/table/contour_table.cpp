@@ -1,7 +1,10 @@
 // The table's life, its declarations, and what its writers and readers share.
 #include "contour_table/table/contour_table.hpp"
 
+#include <cstddef>
+
 #include "platform/error_trail.hpp"
+#include "platform/work_memory.hpp"
 
 namespace qor::contour_table {
 namespace {
@@ -39,9 +42,17 @@ void ContourTable::declare(AttributeCode optional) {
   states_[optional] = AttributeState::declared;
 }
 
+// The table makes room for rows a hundred at a time, and a block of work memory has a bound: a count whose hundred rows
+// would not fit in one block is a mistake, which every row would pay for.
 void ContourTable::declare_user_attributes(AttributeCode family, int count) {
+  constexpr std::size_t rows_of_one_step = 100;
   const TrailEntry trail{"NRTDGEN  "};
-  if (count < 0 || (family != AttributeCode::IUSER && family != AttributeCode::RUSER)) fail(table_error::bad_code);
+  const bool is_integer = family == AttributeCode::IUSER;
+  if (!is_integer && family != AttributeCode::RUSER) fail(table_error::bad_code);
+  const std::size_t bytes = is_integer ? sizeof(int32_t) : sizeof(double);
+  if (count < 0 || static_cast<std::size_t>(count) > largest_block / (rows_of_one_step * bytes)) {
+    fail(table_error::bad_code);
+  }
   require_no_rows();
   (family == AttributeCode::IUSER ? user_integer_count_ : user_real_count_) = count;
 }
