@@ -121,8 +121,25 @@ TEST(NearContact, ContoursThatRunSideBySideAreNotJudgedByPointsAlongEachOther) {
   }
 }
 
-/// Not yet met: of the 1728 results of the pairs that meet, the zone boolean fails on 198 and is wrong on 40, the
-/// boolean of two contours fails on 433 and is wrong on 4.
+/// The upper slot runs along the lower within the tolerance and parts from it: one pair of elements sees the meeting at
+/// the vertex of the lower slot, the other misses it. Without its one record the lower slot vanished from the result.
+TEST(NearContact, AContourThatMetTheOtherNeverVanishes) {
+  const Shape a = pill({}, {5, 0}, 1);
+  const Shape b = turned(pill({-2.5, 2}, {5, 2}, 1), 2e-4, {-2.5, 1});
+  const double area_a = 10 + pi, area_b = 15 + pi;
+  const std::pair<Operation, double> operations[] = {
+      {Operation::unite, area_a + area_b}, {Operation::intersect, 0}, {Operation::subtract, area_a}};
+  const AreaJudge judge{2 * point_tolerance * length(a)};
+  for (const Combiner& combine : {Combiner{combine_by_zone}, Combiner{combine_two}}) {
+    for (const auto& [operation, area] : operations) {
+      const auto result = combine(operation, a, b);
+      if (result) EXPECT_EQ(judge.fault_in(result, area), "") << static_cast<int>(operation);
+    }
+  }
+}
+
+/// Not yet met: of the 1728 results of the pairs that meet, the zone boolean fails on 238 and is wrong on 4, the
+/// boolean of two contours fails on 436 and is wrong on 2.
 TEST(NearContact, DISABLED_SweepOfNearlyCoincidentPairs) {
   Random random{14};
   std::vector<NearPair> pairs = near_pairs(random, 600);

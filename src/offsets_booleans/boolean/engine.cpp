@@ -33,7 +33,10 @@ void BooleanEngine::intersect(ContourSetView a, ContourSetView b) {
 
     state_.records.sort();
     link_records();
-    if (found_by_last_pair % 2 != 0) drop_unpaired_vertex_records(state_.records, state_.ranges);
+    if (found_by_last_pair % 2 != 0) {
+      drop_unpaired_vertex_records(state_.records, state_.ranges);
+      check_no_meeting_lost();
+    }
     merge_overlaps();
     if (any_at_vertex) drop_duplicate_vertex_records(state_.records, state_.ranges);
     apply_rules(both);
@@ -52,6 +55,22 @@ void check_meetings_kept(const HitCounts& hits, const HitCounts& first_hits) {
 }
 
 }  // namespace
+
+/// A contour that has records has met the other, and is assembled from them; with all of them dropped it would vanish
+/// from the result whatever it is. Its meeting was seen by one pair of elements at a vertex and missed by the other.
+void BooleanEngine::check_no_meeting_lost() const {
+  const auto keeps_a_record = [&](int contour) {
+    return std::ranges::any_of(state_.records, [&](const CrossingRecord& record) {
+      return record.is_live() && (state_.ranges.contour_of(record.arrival.element()) == contour ||
+                                  state_.ranges.contour_of(record.departure.element()) == contour);
+    });
+  };
+  const int contours_of_a = static_cast<int>(state_.hits_of_a.size());
+  for (int k = 1; k <= contours_of_a + static_cast<int>(state_.hits_of_b.size()); ++k) {
+    const int hits = k <= contours_of_a ? state_.hits_of_a[k - 1] : state_.hits_of_b[k - contours_of_a - 1];
+    if (hits > 0 && !keeps_a_record(k)) fail(engine_status::undecided);
+  }
+}
 
 void BooleanEngine::begin_second_attempt() {
   state_.first_hits_of_a = state_.hits_of_a;

@@ -67,6 +67,7 @@ class BooleanEngine {
   bool keeps_start() const { return is_set_against_set() && state_.start.is_on(); }
   int find_crossings(ContourSetView a, ContourSetView b);
   void merge_overlaps();
+  void check_no_meeting_lost() const;
   void apply_rules(const Operands& operands);
 
   BooleanEngineState state_;
