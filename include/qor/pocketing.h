@@ -161,7 +161,8 @@ QOR_API void nrhskoc(const int32_t* groups, int32_t* results, int32_t* ier);
 
 /** Stage 1: offsets the pocket of integer option 10 into nested contours, and publishes the stacks of the run, those
  * of the groups (option 11) and the foci (option 14) among them. IER: 256 a pass distance or tool radius not above
- * TOL(2); 741, 742 no step, however small, gives a level. */
+ * TOL(2), or a tool radius that is not finite or above a million times the diagonal of the boundary's box (then before
+ * anything is published); 741, 742 no step, however small, gives a level. */
 QOR_API void nrhsenk(const int32_t* native_contours, int32_t* groups, int32_t* foci, int32_t* ier);
 /** Pops a pending contour and offsets it into `chain` for as long as each level is one contour; pieces become pending
  * under `group_position`. `empty` is 1 when nothing was pending, else 0. A level that must be tried again at a smaller

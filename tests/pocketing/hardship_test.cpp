@@ -64,6 +64,36 @@ TEST(Hardship, SenselessLengthsAndAnglesEndTheRunOrStayInThePocket) {
   }
 }
 
+// Such a tool would be offset for minutes through gigabytes before the run gave up; a large tool on a small pocket, as
+// a face mill over a recess, is machined.
+TEST(Hardship, AToolFarLargerThanThePocketIsRefusedAtOnce) {
+  const Pocket pocket{rectangle(60, 30), {circle(4, {20, 15})}};
+  for (const std::vector<int32_t>& options : {std::vector{3}, {2, 3, 4}}) {
+    for (const double diameter : {1e10, 1e300, std::numeric_limits<double>::infinity()}) {
+      SCOPED_TRACE(testing::Message() << "diameter " << diameter << " in " << options.size() << " options");
+      const PocketRun run;
+      for (const int32_t option : options) set_real(option, diameter);
+      give_pocket(pocket.boundary, pocket.islands);
+      EXPECT_EQ(compute_path(), 256);
+      EXPECT_THAT(trail_names(), testing::Contains("NRHSREC"));
+      int32_t groups = 0, ier = -1;
+      nrhrihs(in(11), &groups, &ier);
+      EXPECT_EQ(ier, 228) << "nothing was published";
+
+      nrhsqit(&ier);
+      set_baseline_options();
+      EXPECT_THAT(machine(pocket, {}), Clears(pocket)) << "the next request";
+    }
+  }
+
+  const Pocket recess{rectangle(6, 3), {}};
+  const PocketRun run;
+  for (const int32_t option : {2, 3, 4}) set_real(option, 1000);
+  give_pocket(recess.boundary);
+  ASSERT_EQ(compute_path(), 0);
+  EXPECT_TRUE(judge_path(recess, pocket_result(), 500).is_safe());
+}
+
 /// A pocket as a caller might send it by mistake.
 struct Mistake {
   const char* name;

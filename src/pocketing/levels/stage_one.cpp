@@ -1,14 +1,30 @@
 #include "pocketing/levels/stage_one.hpp"
 
+#include "kernel/sides/box_index.hpp"
 #include "platform/error_trail.hpp"
 #include "pocketing/foci/centre_points.hpp"
 #include "pocketing/levels/chain.hpp"
 #include "pocketing/levels/finish_contours.hpp"
+#include "pocketing/options/derived_values.hpp"
 #include "pocketing/options/start_points.hpp"
 #include "pocketing/trajectories/stacks.hpp"
 
 namespace qor::pocketing {
 namespace {
+
+/// A tool many times larger than the pocket reaches all of it from anywhere inside, and offsets by its radius would
+/// only lose the pocket's detail in their rounding; such a radius is a mistake, such as a wrong unit.
+constexpr double most_tool_radius_per_pocket_size = 1e6;
+
+/// Fails with 256 when the tool radius is not finite or exceeds its share of the diagonal of the boundary's box. A
+/// radius that cannot be read is left to the stages, which report it as they always have.
+void require_tool_to_suit(TrajectoryStack native) {
+  double radius = 0;
+  if (native.empty() || attempt([&] { radius = tool_radius(); }) != Error::none) return;
+  Box box;
+  for (const Element& element : Trajectory{native[1]}.elements()) box.add(padded_box(element));
+  if (!(radius <= most_tool_radius_per_pocket_size * norm(box.high - box.low))) fail(Error::bad_argument, "NRHSREC;");
+}
 
 struct RunStacks {
   GroupStack groups;
@@ -41,8 +57,9 @@ void set_side_finish_aside(TrajectoryStack native, TrajectoryStack chain, Pendin
 
 void build_levels(TrajectoryStack native) {
   const TrailEntry trail{"NRHSENK;"};
-  // Before anything is published: a pocket stack that is not there ends the run with nothing made.
-  static_cast<void>(native.size());
+  // Before anything is published: a pocket stack that is not there, or a tool that does not suit the pocket, ends the
+  // run with nothing made.
+  require_tool_to_suit(native);
   const RunStacks run = publish_run_stacks();
   set_up_start_point();
 
