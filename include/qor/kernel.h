@@ -112,8 +112,8 @@ QOR_API int32_t cnptsk(const double* limit, const double* xy, const int32_t* n, 
 /** 1 when the point lies inside the triangle of two consecutive joining segments. */
 QOR_API int32_t cnptsc(const double* xy, const int32_t* n, const double* tmat, const int32_t* icer);
 /** The nearest element of one contour of a set, by its number in the set; 0 for an empty contour. The set comes
- * without its count, so contour k must lie within the caller's bounds; k < 1, or bounds of k that go down, write
- * nothing and leave the kernel's mark of misuse. */
+ * without its count, so contour k must lie within the caller's bounds; k < 1, or bounds of k that go down or claim
+ * more than 429496729 elements, write nothing and leave the kernel's mark of misuse. */
 QOR_API void cnkpro(const double* xy, const int32_t* contour, const int32_t* bounds, const double* tmat,
                     const uint8_t* arc_flags, double* foot, double* distance, int32_t* number);
 /** As cnkpro, with codes. */

@@ -172,6 +172,43 @@ TEST(MistakenNumbers, AContourBeyondTheSetIsRefused) {
   }
 }
 
+TEST(MistakenNumbers, ElementsBeyondASideEndTheEditOrTheQuery) {
+  const Shape box = square(10);
+  const std::vector<int32_t> beyond = {0, -1, int_min, box.n + 2, int_max};
+  const auto edits = [&](int32_t v) {
+    const std::vector<std::array<int32_t, 2>> ranges = {{v, 2}, {1, v}, {v, v}};
+    const Shape added = square(1, {3, 3});
+    int32_t ier = 0;
+    {
+      CallerSide side(box, 10);
+      ncsins(in(0), &added.n, added.tmat.data(), added.icer.data(), added.ityp.data(), &v, &side.n, side.tmat,
+             side.icer, side.ityp, side.idx, side.handles, &side.cap, &ier);
+      EXPECT_TRUE(ier != 0 || side.n == box.n + added.n) << "ncsins at " << v;
+    }
+    for (const auto& range : ranges) {
+      CallerSide side(box, 10);
+      ncsrmp(in(0), &added.n, added.tmat.data(), added.icer.data(), added.ityp.data(), range.data(), &side.n, side.tmat,
+             side.icer, side.ityp, side.idx, side.handles, &side.cap, &ier);
+      Shape copy = box;
+      ncsdel(in(0), range.data(), &copy.n, copy.tmat.data(), copy.icer.data(), copy.ityp.data());
+      EXPECT_GE(copy.n, 0);
+      ncsdl1(range.data(), &copy.n, copy.tmat.data(), copy.icer.data(), copy.ityp.data(), copy.ityp.data());
+    }
+    Shape turned = box;
+    cnkdlc(&turned.n, turned.tmat.data(), turned.icer.data(), &v);
+    EXPECT_EQ(turned, box) << "cnkdlc from " << v;
+    double w = 0, length = -1;
+    ncjwon(&v, in(0.5), &box.n, box.tmat.data(), box.icer.data(), &w, &ier);
+    EXPECT_NE(ier, 0) << "ncjwon of element " << v;
+    cnleng(box.tmat.data(), box.icer.data(), &box.n, &v, in(0.5), in(2), in(0.5), &length);
+    cnleng(box.tmat.data(), box.icer.data(), &box.n, in(1), in(0.5), &v, in(0.5), &length);
+  };
+  for (const int32_t v : beyond) edits(v);
+  double length = 0;
+  cnleng(box.tmat.data(), box.icer.data(), &box.n, in(1), in(0.5), in(3), in(0.5), &length);
+  EXPECT_DOUBLE_EQ(length, 20);
+}
+
 Shape with_count(Shape shape, int32_t n) {
   shape.n = n;
   return shape;

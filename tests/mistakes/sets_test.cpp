@@ -7,6 +7,7 @@
 #include "booleans/driving.hpp"
 #include "offsets/offset_calls.hpp"
 #include "qor/contour_table.h"
+#include "qor/kernel.h"
 #include "qor/pocketing.h"
 #include "support/held_set.hpp"
 #include "support/pocket.hpp"
@@ -333,6 +334,47 @@ const std::vector<SetRoutine>& set_routines() {
          return ier;
        }},
       {"nrkvaln", [](CallersSet& s) { return bridged_level(s); }},
+      {"nrkrmvn",
+       [](CallersSet& s) {
+         HeldSet<3> zones;
+         const double plane[9] = {};
+         int32_t islands = 1, none_left = 0, ier = 0;
+         nrkrmvn(in(3), in(5.0), in(5.0), plane, in(1), in(0.001), &islands, s.ityp.data(), s.bounds.data(),
+                 s.tmat.data(), s.icer.data(), s.bounds.data(), s.tmat.data(), s.icer.data(), &s.count, s.bounds.data(),
+                 s.tmat.data(), s.icer.data(), &zones.count, zones.bounds, zones.tmat, zones.icer, zones.idx,
+                 zones.handles, &none_left, &ier);
+         return ier;
+       }},
+      {"nrkbcru",
+       [](CallersSet& s) {
+         HeldSet<4> working{{square(100, {-40, -40})}};
+         const Shape zone = square(4, {12, 3});
+         int32_t islands = 1, first = 1, bridged = 0, ier = 0;
+         nrkbcru(in(1), in(0.001), in(4.0), in(5.0), &s.count, s.bounds.data(), s.tmat.data(), s.icer.data(), &s.count,
+                 s.bounds.data(), s.tmat.data(), s.icer.data(), &islands, s.bounds.data(), s.tmat.data(), s.icer.data(),
+                 &zone.n, zone.tmat.data(), zone.icer.data(), &first, &working.count, working.bounds, working.ityp,
+                 working.tmat, working.icer, working.idx, working.handles, working.caps, &bridged, &ier);
+         return ier;
+       }},
+      {"nrkbcst",
+       [](CallersSet& s) {
+         const Shape zone = square(4, {12, 3});
+         CallerSide band;
+         int32_t islands = 1, ier = 0;
+         nrkbcst(in(0.5), in(0.01), in(2.5), Point{16, 5}.data(), Point{10, 5}.data(), &s.count, s.bounds.data(),
+                 s.tmat.data(), s.icer.data(), &islands, s.bounds.data(), s.tmat.data(), s.icer.data(), &s.count,
+                 s.bounds.data(), s.tmat.data(), s.icer.data(), &zone.n, zone.tmat.data(), zone.icer.data(), &band.n,
+                 band.tmat, band.icer, band.ityp, band.idx, band.handles, &band.cap, &ier);
+         return ier;
+       }},
+      {"cnkpr1",
+       [](CallersSet& s) {
+         double foot[2] = {}, distance = -1;
+         int32_t number = -1;
+         cnkpr1(Point{5, -3}.data(), &s.count, s.bounds.data(), s.tmat.data(), s.icer.data(), foot, &distance, &number);
+         return 0;
+       },
+       false},
   };
   return routines;
 }

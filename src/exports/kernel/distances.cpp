@@ -55,7 +55,7 @@ void store_nearest(const double* xy, SideView all, const int32_t* bounds, int k,
 
 /// Whether the two bounds of contour `k`, which must lie within the caller's array, can be those of a contour.
 bool bounds_a_contour(const int32_t* bounds, int k) {
-  return k >= 1 && bounds[k - 1] >= 0 && bounds[k] >= bounds[k - 1];
+  return k >= 1 && bounds[k - 1] >= 0 && bounds[k] >= bounds[k - 1] && bounds[k] <= most_elements;
 }
 
 int32_t store_position(const double* xy, SideView contour, int32_t* position) {

@@ -51,6 +51,7 @@ bool is_too_small_to_insert(const Element& element) {
 }
 
 void insert_elements(GrowableSideTable& side, int position, SideView elements) {
+  if (position < 1 || position > side.size() + 1) fail(Error::bad_argument);
   splice_without(is_too_small_to_insert, side, position, position - 1, elements);
 }
 
