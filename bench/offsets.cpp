@@ -1,4 +1,4 @@
-// Both engines on the flower and the star, and GEOS's buffer of the same shapes. The distance is 2, inwards.
+// Both engines on the flower and the star, the profile offset of both opened, and GEOS's buffer of the same shapes. The distance is 2, inwards.
 #include <benchmark/benchmark.h>
 
 #include "offsets/offset_calls.hpp"
@@ -34,12 +34,25 @@ void offset(benchmark::State& state, Engine engine, Shape (*make_shape)(int)) {
   }
 }
 
+/// The profile offset of the shape without its last element, which leaves an open side whose ends must be trimmed.
+void open_profile_offset(benchmark::State& state, Shape (*make_shape)(int)) {
+  cnitol(in(10000.0));
+  Shape shape = make_shape(static_cast<int>(state.range(0)));
+  --shape.n;
+  for ([[maybe_unused]] auto iteration : state) {
+    const Offset result = by_ncgaof(shape, offset_distance);
+    if (result.ier != 0 || result.pieces.size() != 1) return state.SkipWithError("The offset is not one piece.");
+  }
+}
+
 void sizes(benchmark::internal::Benchmark* run) { run->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond); }
 
 BENCHMARK_CAPTURE(offset, flower_nmoff1, Engine::array, flower)->Apply(sizes);
 BENCHMARK_CAPTURE(offset, flower_nroff1, Engine::side, flower)->Apply(sizes);
 BENCHMARK_CAPTURE(offset, star_nmoff1, Engine::array, star)->Apply(sizes);
 BENCHMARK_CAPTURE(offset, star_nroff1, Engine::side, star)->Apply(sizes);
+BENCHMARK_CAPTURE(open_profile_offset, flower_ncgaof, flower)->Apply(sizes);
+BENCHMARK_CAPTURE(open_profile_offset, star_ncgaof, star)->Apply(sizes);
 
 #ifdef QOR_HAVE_GEOS
 

@@ -287,6 +287,29 @@ TEST(EndTrimming, CutsAnArcAtTheTrueAngleOfThePoint) {
   }
 }
 
+TEST(EndTrimming, CutsWhereTheEndComesClearAndNeverAtTheFarEnd) {
+  // The last leg passes 0.49 from the start, so that the circle about the start has no valid point; the far end of the
+  // raw offset lies on the circle about the far end of the profile, and is valid.
+  const Shape profile = polyline({{0, 0}, {20, 4}, {12, -10}, {-20, 15}});
+  for (const double side : {8, 5, 3, -8}) {
+    CallerSide raw(profile);
+    const int32_t thickness[] = {0, 0}, joining[] = {1, 0, 0, 0, 1, 0};
+    int32_t ier = -1;
+    ncsthk(thickness, &side, nullptr, &raw.n, raw.rows(), raw.codes(), raw.attributes(), &ier);
+    nccont(joining, &side, in(0.0), &raw.n, raw.tmat, raw.icer, raw.ityp, raw.idx, raw.handles, &raw.cap, &ier);
+    const Point far_end = end_of(raw.shape());
+    int32_t was_cut = -1;
+    with_source(noctrv, profile, &side, in(0))(nullptr, &raw.n, raw.rows(), raw.codes(), raw.attributes(), &was_cut,
+                                                   &ier);
+    EXPECT_EQ(ier, 0) << side;
+    EXPECT_EQ(was_cut, 1) << side;
+    ASSERT_GT(raw.n, 0) << side;
+    for (const Point end : {start_of(raw.shape()), end_of(raw.shape())})
+      EXPECT_GE(distance(end, profile), std::abs(side) - 0.001) << side;
+    EXPECT_GT(distance(start_of(raw.shape()), far_end), 1) << side;
+  }
+}
+
 TEST(EndTrimming, NoticesEndsThatOverrunEachOther) {
   const Shape source = polyline({{1, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 1}});
   for (const double start : {1, 20}) {
