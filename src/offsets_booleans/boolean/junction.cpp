@@ -14,36 +14,35 @@ namespace {
 struct Ray {
   double angle;
   Curvature curvature;
-  double reach;  ///< the length of the piece
+  const Element* piece;  ///< lives while the ray is compared
 };
 
 /// The ray along a piece that has its `end` at the point.
 Ray ray_along(const Element& piece, End end) {
   if (piece.is_segment()) {
     const Vec2 forwards = piece.segment().vector();
-    return {angle_of(end == End::start ? forwards : -forwards), {0, true}, length(piece)};
+    return {angle_of(end == End::start ? forwards : -forwards), {0, true}, &piece};
   }
   const Arc arc = piece.arc();
   const double turn = (arc.sweep() >= 0) == (end == End::start) ? 1 : -1;
   return {(end == End::start ? arc.start_angle : arc.end_angle) + turn * pi / 2,
           {arc.radius > 0 ? turn / arc.radius : 0, false},
-          length(piece)};
+          &piece};
 }
 
-/// Rays whose directions differ a little, and whose curvatures turn them back across each other within twice the point
-/// tolerance of the point, are tangent too: the meeting of the pieces lies within the tolerance, and beyond it they
-/// stand farther apart than that the other way. Seen by their directions alone, the meeting would be taken one way here
-/// and the other way a tolerance away. The gap is that of two parabolas, measured no farther than the shorter piece and
-/// the radius of the difference of curvatures.
+/// Rays whose directions differ a little, and whose curvatures turn them back across each other within four times the
+/// point tolerance of the point, are tangent too: the meeting of the pieces lies within the tolerance, and beyond it
+/// they stand farther apart than that the other way. Seen by their directions alone, the meeting would be taken one way
+/// here and the other way a tolerance away. The gap is that of two parabolas, measured no farther than the shorter
+/// piece and the radius of the difference of curvatures.
 bool are_tangent(const Ray& a, const Ray& b) {
   const double apart = std::remainder(a.angle - b.angle, two_pi);
   if (std::abs(apart) < tangency_tolerance()) return true;
+  // They cross 2 |apart / bending| from the point, on the side that their directions give.
   const double bending = a.curvature.value - b.curvature.value;
-  if (apart * bending >= 0) return false;
-  const double crossing = 2 * std::abs(apart / bending);
-  const double reach = std::min({a.reach, b.reach, 1 / std::abs(bending)});
-  const double gap_at_reach = std::abs(bending) * reach * reach / 2 - std::abs(apart) * reach;
-  return crossing <= 4 * tol(TOL_POINT) && gap_at_reach > tol(TOL_POINT);
+  if (apart * bending >= 0 || std::abs(apart) > 2 * tol(TOL_POINT) * std::abs(bending)) return false;
+  const double reach = std::min({length(*a.piece), length(*b.piece), 1 / std::abs(bending)});
+  return std::abs(bending) * reach * reach / 2 - std::abs(apart) * reach > tol(TOL_POINT);
 }
 
 /// From 0 to 2 pi.
@@ -63,15 +62,20 @@ class Corner {
   Corner(const Passage& passage, CurvatureTest equally_curved)
       : arriving_{ray_along(passage.arriving, End::end)},
         leaving_{ray_along(passage.leaving, End::start)},
+        is_cusp_{are_tangent(leaving_, arriving_)},
         equally_curved_{equally_curved} {}
 
   const Ray& ray(Pieces piece) const { return piece == Pieces::arriving ? arriving_ : leaving_; }
 
   /// Nothing when two of the three rays cannot be told apart.
   std::optional<bool> has_on_left(const Ray& ray) const {
-    if (coincide(leaving_, arriving_) || coincide(ray, leaving_) || coincide(ray, arriving_)) return std::nullopt;
     const bool along_leaving = are_tangent(ray, leaving_);
     const bool along_arriving = are_tangent(ray, arriving_);
+    if ((is_cusp_ && equally_curved_(leaving_.curvature, arriving_.curvature)) ||
+        (along_leaving && equally_curved_(ray.curvature, leaving_.curvature)) ||
+        (along_arriving && equally_curved_(ray.curvature, arriving_.curvature))) {
+      return std::nullopt;
+    }
     const bool past_leaving = ray.curvature.value >= leaving_.curvature.value;
     const bool short_of_arriving = ray.curvature.value < arriving_.curvature.value;
     if (along_leaving && along_arriving) {
@@ -79,19 +83,17 @@ class Corner {
     }
     if (along_leaving) return past_leaving;
     if (along_arriving) return short_of_arriving;
-    if (are_tangent(leaving_, arriving_)) return !is_left_side_thin();
+    if (is_cusp_) return !is_left_side_thin();
     return counter_clockwise_turn(leaving_, ray) < counter_clockwise_turn(leaving_, arriving_);
   }
 
  private:
-  bool coincide(const Ray& a, const Ray& b) const {
-    return are_tangent(a, b) && equally_curved_(a.curvature, b.curvature);
-  }
   /// At a cusp: whether the left side is the sliver between the two pieces, and not all the rest.
   bool is_left_side_thin() const { return leaving_.curvature.value < arriving_.curvature.value; }
 
   Ray arriving_;
   Ray leaving_;
+  bool is_cusp_;  ///< the rays are tangent
   CurvatureTest equally_curved_;
 };
 
