@@ -1,4 +1,5 @@
-// Both engines on the flower and the star, the profile offset of both opened, and GEOS's buffer of the same shapes. The distance is 2, inwards.
+// Both engines on the flower and the star, the profile offset of both opened, and GEOS's buffer of the same shapes. The
+// distance is 2, inwards.
 #include <benchmark/benchmark.h>
 
 #include "offsets/offset_calls.hpp"

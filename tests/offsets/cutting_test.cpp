@@ -300,7 +300,7 @@ TEST(EndTrimming, CutsWhereTheEndComesClearAndNeverAtTheFarEnd) {
     const Point far_end = end_of(raw.shape());
     int32_t was_cut = -1;
     with_source(noctrv, profile, &side, in(0))(nullptr, &raw.n, raw.rows(), raw.codes(), raw.attributes(), &was_cut,
-                                                   &ier);
+                                               &ier);
     EXPECT_EQ(ier, 0) << side;
     EXPECT_EQ(was_cut, 1) << side;
     ASSERT_GT(raw.n, 0) << side;
