@@ -344,12 +344,14 @@ QOR_API int32_t rhbscp(const double* tmat_a, const int32_t* bounds_a, const int3
                        const int32_t* ityp_a, const double* tmat_b, const int32_t* bounds_b, const int32_t* nc_b,
                        const int32_t* icer_b, const int32_t* ityp_b);
 /** Stores a piece with its cut end elements. PIECE is its first element, its last (0 for one element only), and the
- * last and first of its contour (0 unless it passes there). */
+ * last and first of its contour (0 unless it passes there). They come without the count of the side, so they must lie
+ * within the caller's arrays; a first element below 1, or any number below 0 or above 429496729, gives result 1. */
 QOR_API int32_t rhbsce(const double* tmat, const int32_t* icer, const int32_t* ityp, const int32_t* piece,
                        const double* first_row, const double* last_row, const int32_t* first_code,
                        const int32_t* last_code, const int32_t* first_attribute, const int32_t* last_attribute,
                        const int32_t* opens_contour);
-/** Stores whole elements; OPENS_CONTOUR 1 begins a contour with them. */
+/** Stores whole elements FIRST to LAST, which must lie within the caller's arrays (as for rhbsce); OPENS_CONTOUR 1
+ * begins a contour with them. */
 QOR_API int32_t rhbspc(const double* tmat, const int32_t* icer, const int32_t* ityp, const int32_t* first,
                        const int32_t* last, const int32_t* opens_contour);
 /** Stores the contours that meet nothing and have been kept. */

@@ -91,6 +91,26 @@ TEST(MistakenNumbers, ARuleStageOfMoreElementsThanWereNumberedIsRefused) {
   EXPECT_EQ(keep_left(a.n), 0);
 }
 
+TEST(MistakenNumbers, ResultPiecesOfElementsBelowOneOrBeyondAnyBlockAreRefused) {
+  const Shape box = square(10);
+  const Curve head = segment({5, 10}, {0, 10}), tail = segment({10, 0}, {10, 5});
+  const auto store = [&](std::array<int32_t, 4> piece, int32_t first, int32_t last) {
+    rhbidc(in(0));
+    const int32_t results[] = {rhbsce(box.tmat.data(), box.icer.data(), box.ityp.data(), piece.data(), head.row.data(),
+                                      tail.row.data(), in(1), in(1), in(0), in(0), in(1)),
+                               rhbspc(box.tmat.data(), box.icer.data(), box.ityp.data(), &first, &last, in(1))};
+    rhbidc(in(2));
+    return std::pair{results[0], results[1]};
+  };
+  for (const int32_t v : {0, -1, int_min, int_max}) {
+    EXPECT_EQ(store({v, 3, 0, 0}, v, 2), std::pair(1, 1)) << v;
+    if (v != 0) {
+      EXPECT_EQ(store({2, v, 0, 0}, 1, v), std::pair(1, 1)) << v;
+    }
+  }
+  EXPECT_EQ(store({3, 2, 4, 1}, 1, 4), std::pair(0, 0));
+}
+
 TEST(MistakenNumbers, LinkedPiecesBeyondAnyBlockAreRefused) {
   CallerSide side(square(10), 10);
   const int32_t counts[4] = {2, 0, 0, 0}, starts[4] = {int_max, 0, 0, 0}, cuts[4] = {};

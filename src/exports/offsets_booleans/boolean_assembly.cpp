@@ -28,6 +28,12 @@ void store_over(ContourSetView result, double* tmat, int32_t* bounds, int32_t* c
   SideTable{bounds[*count], tmat, icer, carried(ityp)}.overwrite(bounds[0] + 1, result.elements());
 }
 
+/// An element number that a caller gives without the count of its side: nothing can say whether it lies within the
+/// caller's arrays, but one below `least` or beyond any block is refused (256) before any arithmetic on it.
+void require_element_number(int32_t number, int32_t least) {
+  if (number < least || number > most_elements) fail(Error::bad_argument);
+}
+
 SideView elements(int first, int last, const double* tmat, const int32_t* icer, const int32_t* ityp) {
   return last < first ? SideView{} : SideView{last, tmat, icer, carried(ityp)}.window(first, last);
 }
@@ -89,6 +95,8 @@ int32_t rhbsce(const double* tmat, const int32_t* icer, const int32_t* ityp, con
                const int32_t* first_attribute, const int32_t* last_attribute, const int32_t* opens_contour) {
   return guarded([&] {
     const int first = piece[0], last = piece[1], wrap_last = piece[2], wrap_first = piece[3];
+    require_element_number(first, 1);
+    for (const int number : {last, wrap_last, wrap_first}) require_element_number(number, 0);
     PieceElements parts{{first_row, *first_code, *first_attribute}};
     if (last != 0) {
       parts.between = elements(first + 1, wrap_last != 0 ? wrap_last : last - 1, tmat, icer, ityp);
@@ -104,6 +112,8 @@ int32_t rhbspc(const double* tmat, const int32_t* icer, const int32_t* ityp, con
                const int32_t* opens_contour) {
   return guarded([&] {
     ResultContours& result = engine_state().assembly.result();
+    require_element_number(*first, 1);
+    require_element_number(*last, 0);
     const SideView whole = elements(*first, *last, tmat, icer, ityp);
     *opens_contour == 1 ? result.append_contour(whole) : result.append(whole);
   });
