@@ -529,7 +529,8 @@ QOR_API void nrhsktr(const int32_t* kind, const int32_t* plane, const int32_t* c
                      int32_t* ier);
 /** A circle of radius real option 44 tangent at `w`, cut back to half of what is free of walls. Mode 1 leaves, 2
  * arrives; 3 and 4 do the same, but take the other tangent of a corner when the arc ends outside the pocket, and then
- * become 1 and 2. */
+ * become 1 and 2. Every crossing at the point of tangency is passed over: at a corner the circle meets both elements
+ * there, and the second of them would cut the arc down to nothing. */
 QOR_API void nrhskcq(int32_t* mode, const int32_t* plane, const int32_t* contour, const double* w, int32_t* arc,
                      int32_t* ier);
 /** As nrhskcq. */
@@ -731,9 +732,9 @@ QOR_API void nrhuutg(const int32_t* plane, const double* radius, const double* s
                      const int32_t* contour, const int32_t* sense, int32_t* n, double* tmat, int32_t* icer,
                      int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* capacity, double* end_w, int32_t* ier);
 /** Cuts that ray where it reaches `target`, though not below `least_length`, and splits it in halves. Mode 1 goes on by
- * `extension` and gives 256 when the path crosses the boundary or an island; mode 2 does neither. A path may touch a
- * wall, or stop on one where the target runs along it. Where the arc reaches the target first, mode 1 stops the arc
- * there and checks it; mode 2 keeps the whole arc. */
+ * `extension` and gives 256 when the path crosses the boundary or an island, or ends beyond one, by more than real
+ * option 25; mode 2 does neither. A path may touch a wall, or stop on one where the target runs along it. Where the
+ * arc reaches the target first, mode 1 stops the arc there and checks it; mode 2 keeps the whole arc. */
 QOR_API void nrhuutr(const int32_t* mode, const int32_t* plane, const int32_t* target, const double* extension,
                      const double* least_length, int32_t* n, double* tmat, int32_t* icer, int32_t* ityp, int64_t* idx,
                      int32_t* handles, int32_t* capacity, int32_t* ier);

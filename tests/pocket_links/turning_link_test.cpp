@@ -157,6 +157,13 @@ TEST_F(Transitions, MayStopOnAWallButNotRunThroughIt) {
   EXPECT_EQ(ier, 0);
   lay_up(0.5);
   EXPECT_EQ(ier, 256);
+
+  // Within the tolerance of the wall, and beyond it: the end of the run lies deepest.
+  set_real(25, 0.1);
+  lay_up(0.08);
+  EXPECT_EQ(ier, 0);
+  lay_up(0.15);
+  EXPECT_EQ(ier, 256);
 }
 
 }  // namespace

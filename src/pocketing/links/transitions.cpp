@@ -32,6 +32,7 @@ Arrival arrival_of(SideView path, Trajectory target) {
 /// A path may touch the contour on which it starts, and come back to it once. Away from it, the path may touch a
 /// contour, as it does where it stops on a wall along which its target runs, but not pass beyond it by more than the
 /// tolerance: a stretch between two meetings, or between a meeting and an end, must stay on the side of the start.
+/// The last stretch is judged at the end of the path as well, which lies deepest when the path runs on past a wall.
 bool crosses(SideView path, Trajectory contour, double tolerance) {
   const Crossings crossings = in_order(crossings_with(path, contour));
   if (crossings.size() > 2) return true;
@@ -45,14 +46,14 @@ bool crosses(SideView path, Trajectory contour, double tolerance) {
   std::vector<double> meetings{1};
   for (const IntersectionRecord& crossing : crossings) meetings.push_back(crossing.w1);
   meetings.push_back(static_cast<double>(path.size() + 1));
+  const auto beyond = [&](Point p) {
+    const PointPosition side = position_against(contour.key(), p);
+    return side != home && side != PointPosition::on_contour && project_on(contour.key(), p).distance > tolerance;
+  };
   for (std::size_t k = 1; k < meetings.size(); ++k) {
-    const Point between = point_at(path, (meetings[k - 1] + meetings[k]) / 2);
-    const PointPosition side = position_against(contour.key(), between);
-    if (side != home && side != PointPosition::on_contour && project_on(contour.key(), between).distance > tolerance) {
-      return true;
-    }
+    if (beyond(point_at(path, (meetings[k - 1] + meetings[k]) / 2))) return true;
   }
-  return false;
+  return beyond(end_point(path));
 }
 
 }  // namespace
