@@ -162,6 +162,30 @@ TEST_F(PassMethod, RefusesAnOrderThatHoldsNoGroups) {
   EXPECT_THAT(trail_names(), testing::Contains("NRHSORF"));
 }
 
+// The table is closed once more at the end, also when the order is refused before any group is machined; a closing
+// that fails then does not hide the first cause.
+TEST_F(PassMethod, ClosesTheTableAtTheEndAndReportsTheFirstCause) {
+  const CallerStack<int32_t> narrow{1};
+  const CallerStack<IntPair> results;
+  int32_t pending = 0, ier = 0;
+  for (const bool spoilt : {false, true}) {
+    SCOPED_TRACE(spoilt ? "its pending stack deleted" : "as made");
+    ASSERT_EQ(error_of(nrhsipa), 0);
+    ASSERT_EQ(error_of(nrhspru, in(2), &pending), 0);
+    ASSERT_NE(pending, 0);
+    if (spoilt) {
+      ASSERT_EQ(gusend(&pending, &ier), 0);
+    }
+    EXPECT_EQ(error_of(nrhsorf, &narrow.handle, &results.handle), 228);
+    if (spoilt) {
+      EXPECT_THAT(trail_names(), testing::Contains("NRHSDPA")) << "the closing was tried";
+    } else {
+      ASSERT_EQ(error_of(nrhspru, in(2), &pending), 0);
+      EXPECT_EQ(pending, 0) << "the pending stack is deleted";
+    }
+  }
+}
+
 TEST_F(PassMethod, LooksUpTheFirstCharacteristicPointThatIsNotIgnored) {
   const int32_t points = publish_stack(13, 8);
   const auto add_point = [&](int32_t focus, int32_t type, double value) {
