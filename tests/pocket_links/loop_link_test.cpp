@@ -197,6 +197,19 @@ TEST_F(LoopLinks, CentresOfArcsLieOneRadiusFromTheContour) {
   EXPECT_EQ(ier, 256);
 }
 
+// A point beyond the contour: the first cuts lie beyond the contour as well and leave nothing, and are made again
+// farther off until one reaches the contour; with the sense of the contour turned round, none does.
+TEST_F(LoopLinks, TheCutBesideAContourMovesOnPastOneThatOnlyTouches) {
+  // Along the top side, from a point 1 below the bottom one: the first cut, on the line 1 above the point, only
+  // touches the bottom side and leaves nothing. The next leaves a strip 1 wide, too thin for the offset by 1. From 1.5
+  // below, the first cut misses the contour, and nothing lies there.
+  int32_t centres = 0;
+  nrhugbo(&plane, in(2), &outer, in(1.0), Position{50, -1, 3.5}.data(), &centres, &ier);
+  EXPECT_EQ(ier, 256);
+  nrhugbo(&plane, in(2), &outer, in(1.0), Position{50, -1.5, 3.5}.data(), &centres, &ier);
+  EXPECT_EQ(ier, 3);
+}
+
 TEST_F(LoopLinks, SideTestsAndTheSnapOfAStart) {
   int32_t result = 0;
   for (const auto& [x, sense, expected] : {std::tuple{53.0, 2, yes}, {47, 2, no}, {47, 1, yes}, {50, 1, yes}}) {
