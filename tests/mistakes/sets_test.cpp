@@ -447,6 +447,51 @@ TEST(MistakenSets, TableAndTrajectoryRoutinesRefuseThemToo) {
   }
 }
 
+TEST(MistakenSets, GrowableSetsWhoseBoundsGoWrongAreRefused) {
+  const Shape added = square(2, {60, 0});
+  const struct {
+    const char* routine;
+    std::function<int32_t(HeldSet<4>& set)> call;
+  } routines[] = {
+      {"nrkbarb",
+       [&](HeldSet<4>& w) {
+         int32_t ier = 0;
+         nrkbarb(&added.n, added.tmat.data(), added.icer.data(), &w.count, w.bounds, w.ityp, w.tmat, w.icer, w.idx,
+                 w.handles, w.caps, &ier);
+         return ier;
+       }},
+      {"nrkbarf",
+       [&](HeldSet<4>& w) {
+         int32_t ier = 0;
+         nrkbarf(&added.n, added.tmat.data(), added.icer.data(), &w.count, w.bounds, w.ityp, w.tmat, w.icer, w.idx,
+                 w.handles, w.caps, &ier);
+         return ier;
+       }},
+      {"nrkbarh",
+       [&](HeldSet<4>& w) {
+         int32_t ier = 0;
+         nrkbarh(in(1), &added.n, added.tmat.data(), added.icer.data(), added.ityp.data(), &w.count, w.bounds, w.ityp,
+                 w.tmat, w.icer, w.idx, w.handles, w.caps, &ier);
+         return ier;
+       }},
+  };
+  for (const auto& r : routines) {
+    for (const Mistake& mistake : bounds_that_go_wrong()) {
+      HeldSet<4> set{{square(10), square(10, {30, 0})}};
+      auto* bounds = static_cast<int32_t*>(qor_work_array(set.bounds, QOR_KIND_INT32, set.idx[0]));
+      std::copy_n(mistake.set.bounds.begin(), 3, bounds);
+      EXPECT_EQ(r.call(set), 256) << r.routine << " on " << mistake.what;
+      EXPECT_EQ(set.count, 2) << r.routine;
+    }
+    HeldSet<4> beyond_its_capacity{{square(10)}};
+    beyond_its_capacity.count = beyond_its_capacity.caps[0];
+    EXPECT_EQ(r.call(beyond_its_capacity), 256) << r.routine << " with a count beyond its bounds";
+    HeldSet<4> sound{{square(10), square(10, {30, 0})}};
+    EXPECT_EQ(r.call(sound), 0) << r.routine;
+    EXPECT_EQ(sound.shapes().size(), 3) << r.routine;
+  }
+}
+
 // ---- The cases that were found ----
 
 TEST(MistakenSets, AnOffsetOfSquaresWhoseBoundsGoDown) {
