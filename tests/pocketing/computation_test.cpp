@@ -135,11 +135,20 @@ TEST(Computation, LeadsInToEveryFinishContourBetweenTheIslands) {
   EXPECT_THAT(moves, Clears(pocket));
   const std::vector<int32_t> entries = finish_entries();
   ASSERT_EQ(entries.size(), 5U);
+  const double third_retry = std::abs(pi / 6 - 3 * double{0.2F});
+  int leaning_least = 0;
   for (const int32_t entry : entries) {
     const auto move = std::ranges::find(moves, entry, &Move::trajectory);
     ASSERT_NE(move, moves.end());
     EXPECT_LE(trespass(pocket, {move->shape}), 0.05) << *move;
+    for (const Curve& e : move->shape.elements()) {
+      if (e.is_arc()) continue;
+      const double lean = std::abs(std::remainder(std::atan2(e.row[3] - e.row[1], e.row[2] - e.row[0]), pi / 2));
+      if (std::abs(lean - third_retry) < 1e-6) ++leaning_least;
+    }
   }
+  // The way in to the square island below left was refused at 30 degrees and at the first two retries.
+  EXPECT_EQ(leaning_least, 2) << "both halves of its straight run lean by " << third_retry;
 }
 
 // The island stands nearer the wall than the radius of the transitions: the arc of its way in would run on past the
