@@ -133,7 +133,9 @@ TEST(NearContact, AContourThatMetTheOtherNeverVanishes) {
   for (const Combiner& combine : {Combiner{combine_by_zone}, Combiner{combine_two}}) {
     for (const auto& [operation, area] : operations) {
       const auto result = combine(operation, a, b);
-      if (result) EXPECT_EQ(judge.fault_in(result, area), "") << static_cast<int>(operation);
+      if (result) {
+        EXPECT_EQ(judge.fault_in(result, area), "") << static_cast<int>(operation);
+      }
     }
   }
 }
