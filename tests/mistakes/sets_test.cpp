@@ -6,6 +6,7 @@
 
 #include "booleans/driving.hpp"
 #include "offsets/offset_calls.hpp"
+#include "qor/contour_store.h"
 #include "qor/contour_table.h"
 #include "qor/kernel.h"
 #include "qor/pocketing.h"
@@ -489,6 +490,32 @@ TEST(MistakenSets, GrowableSetsWhoseBoundsGoWrongAreRefused) {
     HeldSet<4> sound{{square(10), square(10, {30, 0})}};
     EXPECT_EQ(r.call(sound), 0) << r.routine;
     EXPECT_EQ(sound.shapes().size(), 3) << r.routine;
+  }
+}
+
+TEST(MistakenSets, TheWorkSetOfASplitWhoseBoundsGoWrongIsRefused) {
+  for (const Mistake& mistake : bounds_that_go_wrong()) {
+    for (const bool by_islands : {false, true}) {
+      ShapeSet set = set_of({square(100), reversed(square(20, {30, 40}))});
+      std::copy_n(mistake.set.bounds.begin(), 3, set.bounds.begin());
+      CallerBlock<int32_t> bounds{set.bounds}, statuses{std::vector<int32_t>{1, 0, 0, -2, 0, 0}}, icer{set.icer},
+          ityp{set.ityp}, list{std::vector<int32_t>{1, 2}};
+      CallerBlock<double> tmat{set.tmat};
+      int64_t idx[] = {bounds.index, statuses.index, tmat.index, icer.index, ityp.index};
+      int32_t handles[] = {bounds.handle, statuses.handle, tmat.handle, icer.handle, ityp.handle};
+      int32_t pieces = 0, ier = 0;
+      if (by_islands) {
+        int32_t length = 2, pending = 1, capacity = 2;
+        rhtrd1(&length, &pending, &list.origin, &capacity, &list.index, &list.handle, &pieces, &set.count,
+               &bounds.origin, &statuses.origin, &tmat.origin, &icer.origin, &ityp.origin, idx, handles, &ier);
+      } else {
+        CallerBlock<int32_t> cut_list;
+        cncdo1(&set.count, &bounds.origin, &statuses.origin, &tmat.origin, &icer.origin, &ityp.origin, idx, handles,
+               &pieces, &cut_list.origin, &cut_list.index, &cut_list.handle, &ier);
+      }
+      EXPECT_EQ(ier, 256) << mistake.what << (by_islands ? " by rhtrd1" : " by cncdo1");
+      EXPECT_THAT(handles, testing::ElementsAre(bounds.handle, statuses.handle, tmat.handle, icer.handle, ityp.handle));
+    }
   }
 }
 
