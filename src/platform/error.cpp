@@ -3,17 +3,21 @@
 namespace qor::inline platform {
 namespace {
 
-// Destructors cannot see the exception that runs them, so the newest failure makes itself known here.
-const Failure* newest_failure = nullptr;
+// Destructors cannot see the exception that runs them, so the failures alive make themselves known here, newest
+// first. A failure that is caught and dropped while an older one unwinds, as a clean-up may, leaves the older one in
+// flight; a failure that is caught after a newer one was thrown from its handler goes from the middle.
+Failure* newest_failure = nullptr;
 
 }  // namespace
 
-Failure::Failure(Error error) noexcept : error_{error} { newest_failure = this; }
+Failure::Failure(Error error) noexcept : error_{error}, older_{newest_failure} { newest_failure = this; }
 
 Failure::Failure(const Failure& other) noexcept : Failure{other.error_} {}
 
 Failure::~Failure() {
-  if (newest_failure == this) newest_failure = nullptr;
+  Failure** link = &newest_failure;
+  while (*link && *link != this) link = &(*link)->older_;
+  if (*link) *link = older_;
 }
 
 Error Failure::in_flight() noexcept { return newest_failure ? newest_failure->error_ : Error::work_memory; }

@@ -40,11 +40,13 @@ class Failure {
 
   Error error() const { return error_; }
 
-  /// The word of the exception that is unwinding the stack. Any exception but a `Failure` is want of memory.
+  /// The word of the exception that is unwinding the stack. Any exception but a `Failure` is want of memory. A handler
+  /// that holds a `Failure` does no more than read its word, so that the newest failure alive is the one in flight.
   static Error in_flight() noexcept;
 
  private:
   Error error_;
+  Failure* older_;  ///< the failure that was newest before this one, still alive
 };
 
 /// Throws a `Failure`, or for `Error::work_memory` want of memory.

@@ -1,6 +1,7 @@
 #include "platform/error_trail.hpp"
 
 #include "exports/door.hpp"
+#include "platform/scope_exit.hpp"
 #include "support/support.hpp"
 
 namespace qor::test {
@@ -48,6 +49,35 @@ TEST(ErrorTrail, AFailureLeavesTheNameOfEveryScopeThatItCrosses) {
   EXPECT_EQ(door::report(&ier, outer), 1);
   EXPECT_EQ(ier, 31);
   EXPECT_THAT(trail_records(), ElementsAre("INNER 23", "INNER 23", "OUTER 31"));
+}
+
+TEST(ErrorTrail, EachScopeRecordsTheFailureThatLeavesIt) {
+  int32_t ier = 0;
+  // A clean-up that fails in turn, and drops it, while a failure unwinds.
+  door::report(&ier, [] {
+    const TrailEntry trail{"OUTER;"};
+    const ScopeExit clean_up{[] {
+      const TrailEntry inner{"CLEANUP;"};
+      fail(Error::bad_value);
+    }};
+    fail(Error::no_solution);
+  });
+  EXPECT_EQ(ier, 23);
+  // A handler that fails with another word, then want of memory once both have gone.
+  door::report(&ier, [] {
+    const TrailEntry trail{"AFTER;"};
+    attempt([] {
+      const TrailEntry inner{"HANDLER;"};
+      try {
+        fail(Error::no_solution);
+      } catch (const Failure&) {
+        fail(Error::undecidable);
+      }
+    });
+    throw std::bad_alloc{};
+  });
+  EXPECT_EQ(ier, 36);
+  EXPECT_THAT(trail_records(), ElementsAre("CLEANUP 228", "OUTER 23", "HANDLER 31", "AFTER 36"));
 }
 
 TEST(ErrorTrail, NoExceptionLeavesAnExport) {
