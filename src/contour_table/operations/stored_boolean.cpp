@@ -26,11 +26,10 @@ bool closes(SideView side) { return !side.empty() && is_closed(side, tol(TOL_POI
 GrowableContourSet combine_with_second_try(SideTable a, BooleanOperation operation, SideTable b, Build build,
                                            Relations& relations) {
   const auto combine = [&] { return combine_oriented(a, operation, b, build, relations).contours; };
-  try {
-    return combine();
-  } catch (const Failure& failure) {
-    if (failure.error() != Error::undecidable || clean_close_meetings(a, b) == 0) throw;
-  }
+  GrowableContourSet contours;
+  const Error failure = attempt([&] { contours = combine(); });
+  if (failure == Error::none) return contours;
+  if (failure != Error::undecidable || clean_close_meetings(a, b) == 0) fail(failure);
   return combine();
 }
 
