@@ -448,5 +448,25 @@ TEST(WantOfMemory, GivesTheExactResultOrItsWordAlongTheMainRoads) {
 
 TEST(WantOfMemory, NeverMakesAnotherChainOfLevels) { expect_exact_result_or_word({"chain of levels", by_nrhsoff}); }
 
+// The end of a run that runs out of memory says so, and the next end of a run releases what that one could not.
+TEST(WantOfMemory, TheEndOfARunLeavesNoStackOfTheRun) {
+  const int stacks = live_stacks();
+  for (int64_t k = 1;; ++k) {
+    Refusal refusal{k};
+    int32_t ier = 0;
+    {
+      const PocketRun run;  // ends the run once more as it goes
+      set_integer(38, 1);
+      const Pocket pocket = reference_pocket();
+      give_pocket(pocket.boundary, pocket.islands);
+      require_success(compute_path(), "nrhsspi");
+      refusal.during([&] { nrhsqit(&ier); });
+    }
+    EXPECT_EQ(live_stacks(), stacks) << "allocation " << k;
+    EXPECT_TRUE(ier == 0 || (refusal.met() && ier == 36)) << "allocation " << k << " gave " << ier;
+    if (!refusal.met() || testing::Test::HasFailure()) break;
+  }
+}
+
 }  // namespace
 }  // namespace qor::test

@@ -17,15 +17,20 @@ void delete_stack(RawStack stack) {
   if (!stack.destroy()) fail(stack_error::dead_handle);
 }
 
+// The list is read one record at a time: its option is unlocked by now, so a failure for want of memory here would
+// leave stacks that nothing names any more.
 void delete_stacks_listed_in(IntOption option, RawStack list) {
   if (option == IntOption::referenced_stacks) {
     require_records(list, narrow_record, Error::bad_value);
-    for (const int32_t handle : NumberStack{list.handle()}.items()) delete_stack(RawStack{handle});
+    const NumberStack handles{list.handle()};
+    for (int k = 1; k <= handles.size(); ++k) delete_stack(RawStack{handles[k]});
   } else if (option == IntOption::groups || option == IntOption::ordered_groups) {
     require_records(list, wide_record, Error::bad_value);
     // An ordered group may share its members with a group of stage 1, which has gone by now.
     const bool may_be_gone = option == IntOption::ordered_groups;
-    for (const EmbeddingGroupRecord& group : GroupStack{list.handle()}.items()) {
+    const GroupStack groups{list.handle()};
+    for (int k = 1; k <= groups.size(); ++k) {
+      const EmbeddingGroupRecord group = groups[k];
       if (!may_be_gone || group.members.is_alive()) delete_stack(group.members);
     }
   }
