@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "offsets_booleans/contour_sets/set_edits.hpp"
 #include "platform/allocation_faults.hpp"
+#include "platform/error.hpp"
 #include "qor/offsets_booleans.h"
 #include "support/support.hpp"
 
@@ -93,6 +95,9 @@ TEST(SetDeletion, ClosesUpTheLaterContours) {
   ShapeSet hollow = set_of({square(1), {}, square(2), {}});
   EXPECT_EQ(delete_from(hollow, 2), 36);
   EXPECT_EQ(delete_from(hollow, 3), 36);
+  // Refused as the geometry is, and not as want of memory, which no caller may go on from.
+  ContourSet contours{hollow.count, hollow.bounds.data(), hollow.tmat.data(), hollow.icer.data(), hollow.ityp.data()};
+  EXPECT_EQ(attempt([&] { offsets_booleans::delete_contour(contours, 2); }), Error::work_memory);
   EXPECT_EQ(delete_from(hollow, 4), 0);
 }
 

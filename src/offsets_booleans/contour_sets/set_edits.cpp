@@ -27,7 +27,8 @@ bool touches_an_earlier(ContourSetView contours, int k) {
 void delete_contour(ContourSet& contours, int k) {
   if (k < 1 || k > contours.size()) fail(Error::bad_argument);
   const bool nothing_to_move = contours[k].empty() || contours.bound(k) == contours.element_count();
-  if (k < contours.size() && nothing_to_move) fail(Error::work_memory);
+  // The word is that of want of memory, but memory has nothing to do with it: this is a refusal, thrown as one.
+  if (k < contours.size() && nothing_to_move) throw Failure{Error::work_memory};
   contours.erase(k);
 }
 

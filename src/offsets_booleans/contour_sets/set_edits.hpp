@@ -6,7 +6,7 @@
 namespace qor::offsets_booleans {
 
 /// Deletes contour `k`. Fails with 256 when there is no such contour, and with 36
-/// when it is not the last and either it or all that follow are empty.
+/// when it is not the last and either it or all that follow are empty: a refusal with that word, not want of memory.
 void delete_contour(ContourSet& contours, int k);
 
 /// Deletes the contours that `unwanted` picks, asking for each in order.
