@@ -140,6 +140,38 @@ TEST(NearContact, AContourThatMetTheOtherNeverVanishes) {
   }
 }
 
+/// A domain and an overhang inside it that touches its top edge with an arc, and meets its bottom edge where a segment
+/// ends and an arc begins. The arc dips 1.5e-5 below the edge and comes back across it 0.004 further on, at a meeting
+/// of its own: read as tangent at the first meeting and as a crossing at the second, the two could not be joined, and
+/// the difference (the rim, pinched in two at the contacts) came out of the store's retry with a grown overhang.
+TEST(NearContact, AnArcThatComesBackAcrossAnEdgeAtAMeetingOfItsOwn) {
+  const Shape limit = shape_of({
+      arc({-147.80393989140825, 132.72657361152264}, 224.68745069372542, 5.5478634469325803, 5.7758117490747409),
+      arc({44.208090954690618, 25.984098454419346}, 5.0000000000000089, 5.7758117490747383, 7.3183578802740996),
+      segment({46.75997863445636, 30.283850687962556}, {2.6860460083424273, 56.441573170200343}),
+      segment({2.6860460083424273, 56.441573170200343}, {-12.756649782457657, 56.441573170202261}),
+      segment({-12.756649782457657, 56.441573170202261}, {-57.817390050686264, -14.163506346412422}),
+      arc({-53.602607591033845, -16.853415047057556}, 5.0000000000000036, 2.5735516419426983, 3.3728832441465681),
+      segment({-58.469464383869266, -17.999584736951576}, {18.827616810064029, -17.999584736951562}),
+  });
+  const Shape overhang = shape_of({
+      segment({44.270808483070461, 26.089773102591277}, {-6.8408539661058532, 56.424363239873749}),
+      arc({-6.9035714944856972, 56.318688591701815}, 0.12288457849681575, 1.0351725730945132, 2.5735516419426983),
+      segment({-7.0071578476877301, 56.384798251076553}, {-53.706193944235878, -16.787305387682817}),
+      arc({-53.602607591033845, -16.853415047057556}, 0.12288457849681289, 2.5735516419426983, 4.6968243687049993),
+      segment({-53.604520164554955, -16.976284741021793}, {12.135466270269225, -17.999584736951569}),
+      arc({12.137378843790335, -17.876715042987396}, 0.12288457849675535, 4.6968243687049993, 5.527847936707956),
+      arc({-147.80393989140825, 132.72657361152264}, 219.81033527222223, 5.527847936707956, 5.7758117490747409),
+      arc({44.208090954690626, 25.984098454419346}, 0.12288457849680962, 5.7758117490746228, 7.3183578802740996),
+  });
+  const double outer = signed_area(limit);
+  const double inner = signed_area(overhang);
+  expect_right_from_every_start(limit, overhang, {outer, inner, outer - inner}, "overhang");
+  const auto rim = combine_two(Operation::subtract, limit, overhang);
+  ASSERT_TRUE(rim);
+  EXPECT_EQ(rim->size(), 2);
+}
+
 /// Not yet met: of the 1728 results of the pairs that meet, the zone boolean fails on 238 and is wrong on 4, the
 /// boolean of two contours fails on 436 and is wrong on 2.
 TEST(NearContact, DISABLED_SweepOfNearlyCoincidentPairs) {

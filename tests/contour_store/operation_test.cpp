@@ -340,6 +340,19 @@ TEST_F(ParallelPasses, CrossAVertexThatLiesWithinTheToleranceOfAPass) {
   }
 }
 
+// Further parts of the same sweep, whose overhang dips just below an edge of the domain between two meetings 0.004
+// apart: the rim and the start piece must come out touching the overhang, so that their union is one contour.
+TEST_F(ParallelPasses, JoinTheStartPieceToAnOverhangThatDipsBelowAnEdge) {
+  Random random{1};
+  for (int k = 1; k <= 700; ++k) {
+    const Shape part = random_contour(random);
+    const Job wanted{.step = random.real(3, 9), .overhang = random.real(0.1, 0.9), .start = {1, random.point(-80, 80)}};
+    if (k != 472 && k != 700) continue;
+    for (const Job& job : with_every_linking(wanted))
+      EXPECT_EQ(fault_in_path(machine(part, job), part, job, job.step), "") << "case " << k << describe(job);
+  }
+}
+
 TEST_F(ParallelPasses, RunAlongEdgesWhereverTheContourBeginsAndHoweverItIsCut) {
   for (const Shape& shape : {u_shape(100, 60, 40, 30), subdivided(u_shape(100, 60, 40, 30), 2),
                              translated(turned(dumbbell(40, 20, 20), pi / 2), {40, 0})}) {

@@ -15,26 +15,39 @@ struct Ray {
   double angle;
   Curvature curvature;
   const Element* piece;  ///< lives while the ray is compared
+  Point origin;          ///< the piece's end at the point
 };
 
 /// The ray along a piece that has its `end` at the point.
 Ray ray_along(const Element& piece, End end) {
   if (piece.is_segment()) {
     const Vec2 forwards = piece.segment().vector();
-    return {angle_of(end == End::start ? forwards : -forwards), {0, true}, &piece};
+    return {angle_of(end == End::start ? forwards : -forwards), {0, true}, &piece, point_at(piece, end)};
   }
   const Arc arc = piece.arc();
   const double turn = (arc.sweep() >= 0) == (end == End::start) ? 1 : -1;
   return {(end == End::start ? arc.start_angle : arc.end_angle) + turn * pi / 2,
           {arc.radius > 0 ? turn / arc.radius : 0, false},
-          &piece};
+          &piece,
+          point_at(piece, end)};
+}
+
+/// Whether the pieces of two rays cross again at a meeting of its own: twice the point tolerance or more from where
+/// they start, for the intersection of two elements gives two crossings that lie closer than that as one.
+bool meet_again(const Ray& a, const Ray& b) {
+  const ElementIntersection found = intersect(*a.piece, *b.piece);
+  if (!found || found.is_overlap()) return false;
+  return std::ranges::any_of(found, [&](const IntersectionPoint& p) {
+    return distance(p.point, a.origin) >= 2 * tol(TOL_POINT) && distance(p.point, b.origin) >= 2 * tol(TOL_POINT);
+  });
 }
 
 /// Rays whose directions differ a little, and whose curvatures turn them back across each other within four times the
 /// point tolerance of the point, are tangent too: the meeting of the pieces lies within the tolerance, and beyond it
 /// they stand farther apart than that the other way. Seen by their directions alone, the meeting would be taken one way
 /// here and the other way a tolerance away. The gap is that of two parabolas, measured no farther than the shorter
-/// piece and the radius of the difference of curvatures.
+/// piece and the radius of the difference of curvatures. Pieces that do cross back at a meeting of their own are not:
+/// that meeting reads them as crossing, and so must this one.
 bool are_tangent(const Ray& a, const Ray& b) {
   const double apart = std::remainder(a.angle - b.angle, two_pi);
   if (std::abs(apart) < tangency_tolerance()) return true;
@@ -42,7 +55,7 @@ bool are_tangent(const Ray& a, const Ray& b) {
   const double bending = a.curvature.value - b.curvature.value;
   if (apart * bending >= 0 || std::abs(apart) > 2 * tol(TOL_POINT) * std::abs(bending)) return false;
   const double reach = std::min({length(*a.piece), length(*b.piece), 1 / std::abs(bending)});
-  return std::abs(bending) * reach * reach / 2 - std::abs(apart) * reach > tol(TOL_POINT);
+  return std::abs(bending) * reach * reach / 2 - std::abs(apart) * reach > tol(TOL_POINT) && !meet_again(a, b);
 }
 
 /// From 0 to 2 pi.
