@@ -181,9 +181,11 @@ QOR_API void nutm112(const int32_t* operation_class, const int32_t* domain, cons
  * pass that starts inside is trimmed wrongly (the passes of nutm112 start about 1e5 outside). Where an inner pass runs
  * along the domain's contour within the tolerance, only overlaps that follow each other make one meeting; a crossing
  * beside them keeps its own verdict, so a pass just below a flat top with round corners crosses into the top. A stretch
- * along the contour that the pass reaches from outside and leaves to the outside is a piece of its own. Where the pass
- * crosses within the tolerance of a vertex, and the crossing is recorded on both elements, the side on which the pass
- * runs after each record decides, so the crossing counts once. */
+ * along the contour that the pass reaches from outside and leaves to the outside is a piece of its own. Whether the
+ * pass goes in or out at a meeting is told by the side of the domain on which it runs halfway to the next record, so a
+ * crossing recorded on both elements at a vertex counts once. Where a ray from that point cannot tell its side, points
+ * 3 x TOL(2) above and below it decide when they agree; where neither tells, or the point lies on the contour, the
+ * meeting's own crossing or contact does. */
 QOR_API void nutm119(const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* pass,
                      const int32_t* outermost, int32_t* piece_count, const int32_t* start_x, const int32_t* start_y,
                      const int32_t* end_x, const int32_t* end_y, int32_t* ier);

@@ -103,7 +103,8 @@ QOR_API void nrtdcta(const int32_t* code, const int32_t* old_type, const int32_t
  * options[2] (difference): 1 always build, 2 not when the contours do not meet; options[1] is 0; options[3]: 1 B is in
  * A's plane, 2 in planes[1]. `relations`: B against A and A against B (0 outside, 1 inside, 2 crossing, 3 equal), then
  * the contact class. An A of up to three elements with a cusp, which crosses B but holds no vertex of it, counts as a
- * sliver and gives no result. IER: 30 crossing contours leave nothing, 31, 302 operation, 311 option, 315 sense.
+ * sliver and gives no result. Two contours are equal as nrtkbu takes them. IER: 30 crossing contours leave nothing,
+ * 31, 302 operation, 311 option, 315 sense.
  */
 QOR_API void nrtkbt(const int32_t* options, int32_t* planes, const int32_t* sense_a, const int32_t* number_a,
                     const int32_t* operation, const int32_t* sense_b, const int32_t* number_b, int32_t* count,
