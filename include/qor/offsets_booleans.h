@@ -17,8 +17,10 @@
  * bounds (from entry 0), TMAT and ICER, in that order. */
 
 /** Offsets closed contour k of a set into pieces of codes 1 and 2, in new blocks. Of a counter-clockwise contour only
- * such pieces are kept. Raises the chord tolerance to TOL(2). Contour k must lie within the caller's arrays. IER: as
- * rhoffc, 256 k < 1 or bounds up to k that go down; then there are no blocks, and the result is 1 but for 31. */
+ * such pieces are kept. Raises the chord tolerance to TOL(2). Contour k must lie within the caller's arrays. A kept
+ * piece that comes nearer the contour than the distance anywhere between two crossings of the raw offset is rebuilt
+ * from the valid stretches of that offset. IER: as rhoffc, 256 k < 1 or bounds up to k that go down; then there are no
+ * blocks, and the result is 1 but for 31. */
 QOR_API int32_t nmoff1(const double* distance, const void* unread, const int32_t* corner_flag, double* chord_tolerance,
                        const int32_t* k, const int32_t* bounds, const double* tmat, const int32_t* icer, int32_t* count,
                        int32_t* bounds_out, double* tmat_out, int32_t* icer_out, int64_t* idx, int32_t* handles,
@@ -94,9 +96,10 @@ QOR_API int32_t cnptru(const int32_t* corner_flag, const double* distance, const
 
 /** Offsets closed contour k of a set into pieces of codes 1 and 2, in blocks as for nmoff1 (handles 0 or live). Mode: a
  * corner flag, 1 or 2, keeps the pieces that run the contour's way; plus 10 those no longer than it; plus 20 all. A
- * clockwise contour has a clockwise piece first, also with 20. IER: 256 bad mode, k < 1 or bounds up to k that go
- * down, 228 an element code outside 1 to 5, 197 no element has an offset, 23 the cutting stalls, 36; the blocks are
- * then released. */
+ * clockwise contour has a clockwise piece first, also with 20. As for nmoff1, a piece that comes too near the contour
+ * between two crossings is rebuilt. IER: 256 bad mode, k < 1 or bounds up to k that go down, 228 an element code
+ * outside 1 to 5, 197 no element has an offset, 23 the cutting stalls or a rebuilt piece cannot be made good, 36; the
+ * blocks are then released. */
 QOR_API void nroff1(const double* distance, const void* unread, const int32_t* mode, const double* tolerance,
                     const int32_t* k, const int32_t* bounds, const double* tmat, const int32_t* icer, int32_t* count,
                     int32_t* bounds_out, double* tmat_out, int32_t* icer_out, int64_t* idx, int32_t* handles,

@@ -7,6 +7,7 @@ namespace qor::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 struct Merged {
   std::vector<Shape> contours;
@@ -170,17 +171,26 @@ TEST(IslandMerge, LeavesWhatIsClearOfRandomBottlesInRandomDomains) {
   EXPECT_LT(refused, 15);
 }
 
-TEST(IslandMerge, RefusesABayThatComesNearerThanTheClearance) {
-  // Beside the neck the cavity's top walls are 6.7 long, less than the clearance: the growth then makes a bay that
-  // reaches up the left wall of the neck, within 0.05 of the island.
+TEST(IslandMerge, GivesBackTheBayOfANeckWhoseShouldersAreShorterThanTheClearance) {
+  // Beside the neck the cavity's top walls are 6.7 long, less than the clearance. The bay lies within the domain:
+  // over x from 11.75 to 18.25, from y = 11.75 up to the circles of 6.75 about the corners (11.7, 20) and (18.3, 20).
+  const auto under_circle = [](double u) {  // from the lowest point of the circle to u beside it
+    return (u * std::sqrt(6.75 * 6.75 - u * u) + 6.75 * 6.75 * std::asin(u / 6.75)) / 2;
+  };
+  const double bay = 2 * (8.25 * (3.3 - 0.05) - under_circle(3.3) + under_circle(0.05));
   const ShapeSet domain = set_of({rectangle(10, 6, {10, 10})});
-  const Shape grown_wrongly = bottle(6.6);
+  const Shape island = bottle(6.6);
   HeldSet<4> zone({rectangle(10, 6, {10, 10})});
   int32_t ier = -1;
-  nrkilof(in(6.75), nullptr, in(1), in(1.0), &grown_wrongly.n, grown_wrongly.tmat.data(), grown_wrongly.icer.data(),
-          &zone.count, zone.bounds, zone.ityp, zone.tmat, zone.icer, zone.idx, zone.handles, &domain.count,
-          domain.bounds.data(), domain.tmat.data(), domain.icer.data(), in(1), &ier);
-  EXPECT_EQ(ier, 31);
+  nrkilof(in(6.75), nullptr, in(1), in(1.0), &island.n, island.tmat.data(), island.icer.data(), &zone.count,
+          zone.bounds, zone.ityp, zone.tmat, zone.icer, zone.idx, zone.handles, &domain.count, domain.bounds.data(),
+          domain.tmat.data(), domain.icer.data(), in(1), &ier);
+  // The outline covers the domain, which is left first, and the bay follows it.
+  EXPECT_EQ(ier, 1138);
+  const std::vector<Shape> left = zone.shapes();
+  ASSERT_THAT(left, SizeIs(2));
+  EXPECT_EQ(left[0], rectangle(10, 6, {10, 10}));
+  EXPECT_THAT(std::vector{left[1]}, HasPiecesOfArea(1, bay));
 }
 
 TEST(IslandMerge, EndsADomainThatIsSwallowedWithoutABay) {

@@ -1,5 +1,6 @@
 // Whole offsets of closed contours, through both engines.
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "kernel/tolerances.hpp"
@@ -194,6 +195,79 @@ TEST_P(EitherEngine, MakesGoodTheWrongTurnsOfTheCutting) {
       EXPECT_EQ(result.ier, 0) << c.name;
       EXPECT_EQ(fault_of_offset({shape, c.distance}, result.pieces, Holes::kept), "")
           << c.name << ", from " << start_of(shape);
+    }
+  }
+}
+
+/// A square of 30 round a cavity 5..25 by 5..20, open to the top through a centred neck, running clockwise.
+Shape bottle(double neck) {
+  const double left = 15 - neck / 2, right = 15 + neck / 2;
+  return reversed(polygon({{0, 0},
+                           {30, 0},
+                           {30, 30},
+                           {right, 30},
+                           {right, 20},
+                           {25, 20},
+                           {25, 5},
+                           {5, 5},
+                           {5, 20},
+                           {left, 20},
+                           {left, 30},
+                           {0, 30}}));
+}
+
+/// The bay that growing the bottle by more than half its neck leaves in the cavity: above y = 5 + D, up to y = 20 - D
+/// where x lies between 5 + D and the corner of the neck, and beyond that corner up to the circle of radius D about it.
+double bay_of_bottle(double neck, double distance) {
+  const double corner = 15 - neck / 2, floor = 5 + distance;
+  const double r2 = distance * distance;
+  const auto under_circle = [&](double u) {  // between the level of the centre and the circle, over 0 to u
+    return (u * std::sqrt(r2 - u * u) + r2 * std::asin(u / distance)) / 2;
+  };
+  const double beside = std::max(corner - floor, 0.0), from = std::max(floor - corner, 0.0);
+  return 2 * (beside * (15 - 2 * distance) + (15 - distance) * (neck / 2 - from) - under_circle(neck / 2) +
+              under_circle(from));
+}
+
+TEST(Offset, ClosesTheNeckOfABottleHoweverShortItsShoulders) {
+  // Where the walls beside the neck are shorter than the distance, the offsets of the cavity's top and sides no longer
+  // meet: the arcs about the corners of the neck bound the bay, and cross the sides and each other.
+  struct Route {
+    const char* name;
+    std::function<Offset(const Shape&, double)> offset;
+    bool keeps_holes_of_counter_clockwise;
+  };
+  const Route routes[] = {
+      {"nroff1 by arcs", [](const Shape& s, double d) { return by_nroff1(s, d, 21, 0.5); }, true},
+      {"nroff1 by chords", [](const Shape& s, double d) { return by_nroff1(s, d, 22, 0.5); }, true},
+      {"nmoff1 by arcs", [](const Shape& s, double d) { return by_nmoff1(s, d, by_arcs, 0.25); }, false},
+      {"nmoff1 by chords", [](const Shape& s, double d) { return by_nmoff1(s, d, by_chords, 0.25); }, false},
+      {"ncgaof", [](const Shape& s, double d) { return by_ncgaof(s, d, 1, 0.5); }, true},
+  };
+  for (const double neck : {6.6, 8.0, 9.0}) {
+    const double shoulder = 10 - neck / 2;
+    for (const double beyond : {-0.3, -0.01, 0.0, 0.01, 0.05, 0.3}) {
+      const double distance = shoulder + beyond;
+      for (const double way : {1, -1}) {
+        for (const Shape& shape : every_rotation(way > 0 ? bottle(neck) : reversed(bottle(neck)))) {
+          for (const Route& route : routes) {
+            const bool with_bay = way > 0 || route.keeps_holes_of_counter_clockwise;
+            const Offset result = route.offset(shape, way * distance);
+            const std::string name = std::string(route.name) + ", neck " + std::to_string(neck) + ", distance " +
+                                     std::to_string(distance) + (way > 0 ? "" : ", reversed") + ", from " +
+                                     testing::PrintToString(start_of(shape));
+            ASSERT_EQ(result.ier, 0) << name;
+            EXPECT_EQ(fault_of_offset({shape, way * distance}, result.pieces, with_bay ? Holes::kept : Holes::dropped),
+                      "")
+                << name;
+            ASSERT_THAT(result.pieces, SizeIs(with_bay ? 2 : 1)) << name;
+            if (!with_bay) continue;
+            const auto bay =
+                std::ranges::min(result.pieces, {}, [](const Shape& p) { return std::abs(signed_area(p)); });
+            EXPECT_NEAR(std::abs(signed_area(bay)), bay_of_bottle(neck, distance), 0.02) << name;
+          }
+        }
+      }
     }
   }
 }

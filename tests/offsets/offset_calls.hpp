@@ -74,11 +74,11 @@ inline Offset by_nmoff1(const Shape& source, double distance, int32_t corner_fla
   return offset;
 }
 
-inline Offset by_nroff1(const Shape& source, double distance, int32_t mode = 1) {
+inline Offset by_nroff1(const Shape& source, double distance, int32_t mode = 1, double tolerance = 0.001) {
   const int32_t bounds[] = {0, source.n};
   PieceArrays out;
   Offset offset;
-  nroff1(&distance, nullptr, &mode, in(0.001), in(1), bounds, source.tmat.data(), source.icer.data(), &out.count,
+  nroff1(&distance, nullptr, &mode, &tolerance, in(1), bounds, source.tmat.data(), source.icer.data(), &out.count,
          out.bounds, out.tmat, out.icer, out.idx, out.handles, &offset.ier);
   offset.pieces = out.pieces();
   return offset;

@@ -45,9 +45,11 @@ std::optional<GrowableContourSet> cut_into_pieces(SideView source, Contour piece
 
   const auto is_acceptable = [&](SideView cut) { return cut.size() >= 2 && is_valid_piece(cut, raw, clearance, rule); };
   bool doubtful = false;
+  bool crossed = false;  // whether a pass set loops aside
   PassWatch watch{piece.size()};
   for (Contour loops; !piece.empty(); std::swap(piece, loops)) {
     cut_at_nearest_crossings(piece, loops, &clearance);
+    crossed = crossed || !loops.empty();
     const PassWatch::Finding pass = watch.after_pass(piece, loops);
     if ((pass.same_piece && pass.same_loops) || pass.hopeless) return std::nullopt;
     if (!is_acceptable(piece)) {
@@ -61,7 +63,11 @@ std::optional<GrowableContourSet> cut_into_pieces(SideView source, Contour piece
       choose_start_of_loops(clearance, loops);
     }
   }
-  if (doubtful && !repair_pieces(raw_offset_of(source, rule), clearance, is_acceptable, pieces)) return std::nullopt;
+  if (rule.closed && (doubtful || crossed)) {
+    const Contour whole = raw_offset_of(source, rule);
+    doubtful = doubtful || keeps_a_gouge(whole, clearance, pieces);
+    if (doubtful && !repair_pieces(whole, clearance, is_acceptable, pieces)) return std::nullopt;
+  }
   if (!rule.closed) return trimmed();
   return pieces;
 }

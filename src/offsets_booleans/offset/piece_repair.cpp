@@ -104,12 +104,18 @@ bool has_width(SideView loop) {
   return loop.size() >= 2 && std::abs(signed_area(loop_of(loop))) > tol(TOL_POINT) * length(loop);
 }
 
+/// Whether a stretch of a closed offset comes closer to the source than any tolerance explains. Where corners are
+/// joined by chords, only a joining segment may cut a corner.
+bool is_gouging(const Element& stretch, Point middle, const SourceClearance& clearance) {
+  return clearance.is_gouged_at(middle) || (stretch.code != ICER_JOIN_SEGMENT && clearance.is_gouged_at(middle, 0));
+}
+
 /// Moves the pieces that a gouging stretch lies on to the set that is returned.
 GrowableContourSet take_gouging_pieces(std::span<const Stretch> stretches, const SourceClearance& clearance,
                                        GrowableContourSet& pieces) {
   std::vector<Point> gouges;
   for (const Stretch& stretch : stretches) {
-    if (clearance.is_gouged_at(stretch.middle)) gouges.push_back(stretch.middle);
+    if (is_gouging(stretch.element, stretch.middle, clearance)) gouges.push_back(stretch.middle);
   }
   GrowableContourSet gouging;
   for (int k = pieces.size(); k >= 1; --k) {
@@ -228,6 +234,17 @@ bool is_wrong_turn(SideView rejected, bool nothing_kept, const SourceClearance& 
   return nothing_kept || std::any_of(rejected.begin(), rejected.end(), [&](const Element& element) {
            return length(element) > widest_joint() && clearance.admits(point_at(element, 0.5), {});
          });
+}
+
+bool keeps_a_gouge(SideView raw, const SourceClearance& clearance, ContourSetView pieces) {
+  const StretchCutter cutter{raw};
+  return std::ranges::any_of(pieces.elements(), [&](const Element& element) {
+    // A joining segment of an inner corner bridges offsets that do not meet, and runs within the distance by design.
+    if (is_collapsed(element) || element.code == ICER_JOIN_SEGMENT) return false;
+    return std::ranges::any_of(cutter.stretches_of(element), [&](const Element& stretch) {
+      return length(stretch) > widest_joint() && clearance.is_gouged_at(point_at(stretch, 0.5), 0);
+    });
+  });
 }
 
 bool repair_pieces(SideView raw, const SourceClearance& clearance, const std::function<bool(SideView)>& is_acceptable,

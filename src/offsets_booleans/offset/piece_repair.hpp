@@ -14,6 +14,11 @@ namespace qor::offsets_booleans {
 /// point, so it always does while `nothing_kept`.
 bool is_wrong_turn(SideView rejected, bool nothing_kept, const SourceClearance& clearance);
 
+/// Whether a kept piece of a closed offset comes, somewhere between two crossings of `raw`, closer to the source than
+/// any tolerance explains. A pass cuts each element at its first crossing and judges each piece at one point: where it
+/// parts two elements that still cross, the piece that keeps the corner which the other should have cut off passes.
+bool keeps_a_gouge(SideView raw, const SourceClearance& clearance, ContourSetView pieces);
+
 /// Deletes the pieces that gouge the source, and appends the valid loops of `raw` that are then missing, as far as
 /// `is_acceptable` lets them pass. Sound pieces stay as they are. False when a deleted piece could not be made good.
 [[nodiscard]] bool repair_pieces(SideView raw, const SourceClearance& clearance,

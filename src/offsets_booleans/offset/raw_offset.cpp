@@ -26,9 +26,11 @@ PieceVerdict keep_valid_pieces(Contour piece, SideView raw, const SourceClearanc
                                GrowableContourSet& pieces) {
   PieceVerdict verdict = PieceVerdict::too_short;
   bool doubtful = false;
+  bool crossed = false;  // whether a pass set loops aside
   PassWatch watch{piece.size()};
   for (Contour loops; !piece.empty(); std::swap(piece, loops)) {
     cut_at_crossings_in_order(piece, loops, &clearance, !closed);
+    crossed = crossed || !loops.empty();
     const PassWatch::Finding pass = watch.after_pass(piece, loops);
     if (pass.hopeless) fail(Error::no_solution);
     if (pass.same_piece || pass.same_loops) move_start(loops, 1);
@@ -46,6 +48,7 @@ PieceVerdict keep_valid_pieces(Contour piece, SideView raw, const SourceClearanc
       choose_start_of_open_loops(clearance, loops);
     }
   }
+  doubtful = doubtful || (closed && crossed && keeps_a_gouge(raw, clearance, pieces));
   const auto is_acceptable = [&](SideView cut) { return judge_piece(cut, raw, clearance, true) == PieceVerdict::keep; };
   if (doubtful && !repair_pieces(raw, clearance, is_acceptable, pieces)) fail(Error::no_solution);
   return verdict;
