@@ -195,11 +195,19 @@ std::vector<Contour> chains_of(std::vector<Stretch> stretches) {
 void append_lost_stretches(SideView raw, const StretchCutter& cutter, const SourceClearance& clearance,
                            double chord_tolerance, GrowableContourSet& pieces) {
   const SourceClearance kept{pieces.elements(), tol(TOL_POINT)};
+  // A raw element that a piece holds as it is lies on the piece all along: none of its stretches is lost.
+  std::vector<std::array<double, Element::row_size>> kept_whole;
+  for (const Element& element : pieces.elements()) kept_whole.push_back(element.row);
+  std::ranges::sort(kept_whole);
   std::vector<Stretch> lost;
-  for (const Stretch& stretch : stretches_of(raw, cutter)) {
-    if (length(stretch.element) > widest_joint() && !is_gouging(stretch, clearance, chord_tolerance) &&
-        clearance.admits(stretch.middle, raw) && !kept.is_within(stretch.middle, tol(TOL_POINT)))
-      lost.push_back(stretch);
+  for (int i = 1; i <= raw.size(); ++i) {
+    if (is_collapsed(raw[i]) || std::ranges::binary_search(kept_whole, raw[i].row)) continue;
+    for (const Element& part : cutter.stretches_of(raw[i])) {
+      const Stretch stretch{part, i};
+      if (length(stretch.element) > widest_joint() && !kept.is_within(stretch.middle, tol(TOL_POINT)) &&
+          !is_gouging(stretch, clearance, chord_tolerance) && clearance.admits(stretch.middle, raw))
+        lost.push_back(stretch);
+    }
   }
   for (const Contour& chain : chains_of(std::move(lost))) {
     if (length(chain) > tol(TOL_COARSE)) pieces.push_back(chain);
