@@ -120,7 +120,8 @@ QOR_API void ncgaiof(const int32_t* mode, const int32_t* n, double* tmat, int32_
                      int32_t* ityp_out, int64_t* result, int32_t* ier);
 /** Writes the parallel of a side to a growable table. Options: the corner flag; 0 open, 1 must be closed, else closed
  * if its ends meet; options 3 and 5 of nccont. An open side keeps to its valid offset, as noctro cuts it. IER: 1 the
- * offset vanishes, 2 not closed, 30 nothing is left, or the valid offset of an open side is no single piece, 36. */
+ * offset vanishes, 2 not closed, 30 nothing is left, or the valid offset of an open side is no single piece, and the
+ * table is then empty, 36. */
 QOR_API void ncsparc(const int32_t* options, const double* distance, const int32_t* n_source, const double* tmat_source,
                      const int32_t* icer_source, const int32_t* ityp_source, int32_t* n, double* tmat, int32_t* icer,
                      int32_t* ityp, int64_t* idx, int32_t* handles, int32_t* capacity, int32_t* ier);

@@ -132,6 +132,7 @@ const std::vector<std::pair<const char*, SideRoutine>>& side_routines() {
 std::string fault_of_parallel(const OpenOffsetCase& offset, const Parallel& parallel) {
   if (parallel.ier == 0) return fault_of_open_offset(offset, {parallel.side});
   if (parallel.ier != 30) return "error word " + std::to_string(parallel.ier);
+  if (parallel.side.n != 0) return "30 with a side left in the table";
   const Offset pieces = by_ncgaof(offset.profile, offset.distance);
   if (pieces.ier != 0 || fault_of_open_offset(offset, pieces.pieces) != "") return "no reference";
   return pieces.pieces.size() == 1 ? "30 for an offset of one piece" : "";

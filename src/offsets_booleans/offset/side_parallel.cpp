@@ -43,15 +43,20 @@ bool is_same_path(SideView a, SideView b) {
 
 /// The removal of loops knows nothing of the source: the ends of an open side, or a part of it, may come too close to
 /// it, and a part between crossings may go missing. Where the valid offset of `raw` differs from `side`, its only
-/// piece takes its place; one side cannot hold several, nor none.
+/// piece takes its place; one side cannot hold several, nor none, and is then left empty, as the removal of loops
+/// leaves it when nothing is left.
 /// A parallel joins its corners by chords only where a rounding arc could not join them, and such a chord comes too
 /// close; mitres reach farther than the distance. So every piece keeps the full distance.
 void make_sound(SideView source, SideView raw, double distance, GrowableSideTable& side) {
   GrowableContourSet pieces;
   const OffsetRule rule{distance, CornerFlag::arcs, 0, false};
+  const auto nothing_left = [&] {
+    side.clear();
+    fail(Error::empty_result);
+  };
   const Error failure = attempt([&] { cut_raw_offset(source, raw, rule, pieces); });
   if (failure == Error::work_memory) fail(failure);
-  if (failure == cutting_error::open_offset_rejected) fail(Error::empty_result);
+  if (failure == cutting_error::open_offset_rejected) nothing_left();
   if (failure != Error::none) return;  // where the cutting cannot say, the removal of loops has the last word
   // The tip of a mitre may keep its distance where the rest of it does not: alone, it is no part of the path.
   const auto follows_the_source = [](SideView piece) {
@@ -61,7 +66,7 @@ void make_sound(SideView source, SideView raw, double distance, GrowableSideTabl
   for (int k = 1; k <= pieces.size(); ++k) {
     if (follows_the_source(pieces[k])) paths.push_back(k);
   }
-  if (paths.size() != 1) fail(Error::empty_result);
+  if (paths.size() != 1) nothing_left();
   const SideView path = pieces[paths.front()];
   if (is_same_path(side, path)) return;
   side.clear();
