@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kernel/loop_bridge.hpp"
+#include "kernel/sides/box_index.hpp"
 #include "offsets_booleans/boolean/crossing_cleanup.hpp"
 #include "offsets_booleans/boolean/crossing_rules.hpp"
 #include "offsets_booleans/boolean/cutting_rules.hpp"
@@ -54,7 +56,38 @@ void check_meetings_kept(const HitCounts& hits, const HitCounts& first_hits) {
   }
 }
 
+/// Whether the two contours enclose the same region within the tolerance: the same turn, boxes and area.
+bool coincide_within_tolerance(SideView a, SideView b) {
+  const auto box_and_length = [](SideView contour) {
+    std::pair<Box, double> measures{};
+    for (int i = 1; i <= contour.size(); ++i) {
+      measures.first.add(padded_box(contour[i]));
+      measures.second += length(contour[i]);
+    }
+    return measures;
+  };
+  const auto [box_of_a, length_of_a] = box_and_length(a);
+  const auto [box_of_b, length_of_b] = box_and_length(b);
+  const double near = 2 * tol(TOL_POINT);
+  if (distance(box_of_a.low, box_of_b.low) > near || distance(box_of_a.high, box_of_b.high) > near) return false;
+  const double area_of_a = loop_area(a), area_of_b = loop_area(b);
+  return area_of_a * area_of_b > 0 && std::abs(area_of_a - area_of_b) <= near * (length_of_a + length_of_b);
+}
+
 }  // namespace
+
+/// Two contours of one turn that met and coincide within the tolerance share all that either encloses, so that
+/// whichever way the rules took the stretches along each other, their boolean is never empty.
+void BooleanEngine::check_not_emptied(ContourSetView a, ContourSetView b) const {
+  if (state_.mode == EngineMode::open_against_set) return;
+  for (int i = 1; i <= std::min(a.size(), static_cast<int>(state_.hits_of_a.size())); ++i) {
+    for (int j = 1; j <= std::min(b.size(), static_cast<int>(state_.hits_of_b.size())); ++j) {
+      if (state_.hits_of_a[i - 1] > 0 && state_.hits_of_b[j - 1] > 0 && coincide_within_tolerance(a[i], b[j])) {
+        fail(engine_status::undecided);
+      }
+    }
+  }
+}
 
 /// A contour that has records has met the other, and is assembled from them; with all of them dropped it would vanish
 /// from the result whatever it is. Its meeting was seen by one pair of elements at a vertex and missed by the other.
@@ -102,7 +135,10 @@ ContourSetView BooleanEngine::assemble(ContourSetView a, ContourSetView b) {
     }
     store_closed_chains(both);
     if (is_set_against_set()) store_uncrossed(a, b);
-    if (assembly.result().view().empty()) fail(engine_status::empty);
+    if (assembly.result().view().empty()) {
+      check_not_emptied(a, b);
+      fail(engine_status::empty);
+    }
     if (keeps_start()) state_.ranges = state_.start.after_assembly(assembly.result().view());
   });
   return assembly.result().view();

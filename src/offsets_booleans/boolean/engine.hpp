@@ -68,6 +68,7 @@ class BooleanEngine {
   int find_crossings(ContourSetView a, ContourSetView b);
   void merge_overlaps();
   void check_no_meeting_lost() const;
+  void check_not_emptied(ContourSetView a, ContourSetView b) const;
   void apply_rules(const Operands& operands);
 
   BooleanEngineState state_;
