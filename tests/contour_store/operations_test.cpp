@@ -168,18 +168,20 @@ TEST_F(StoredBoolean, ChecksItsOperands) {
 }
 
 TEST_F(StoredBoolean, RetriesWithAGrownOperandAndLeavesNoneBehind) {
+  // The retry's answer, 10 x 10.05, follows the grown square and not the square itself: refused.
   const int32_t a = store_closed(starting_at(rectangle(10, 20), 3));
   const int32_t b = store_closed(square(10, {0.0007358802076, 9.999998025}));
   const Outcome retried = boolean(a, b, intersect);
-  EXPECT_THAT(retried.numbers, ElementsAre(4));
-  EXPECT_THAT(retried.shapes(), HasPiecesOfArea(1, 10 * 10.05, 0.01));
-  EXPECT_EQ(store_state().count, 3);
+  EXPECT_EQ(retried.result, 1);
+  EXPECT_EQ(retried.ier, 8273);
+  EXPECT_FALSE(retried.has_stack);
+  EXPECT_EQ(store_state().count, 2);
 
   // However the square is grown, what is left of a figure of eight turns neither way.
   const int32_t eight = store_closed(polygon({{0, 0}, {40, 0}, {0, 40}, {40, 40}}));
   EXPECT_EQ(boolean(eight, store_closed(square(4, {18, -2})), subtract).ier, 8273);
   EXPECT_GT(store_state().last_number, 6);
-  EXPECT_EQ(store_state().count, 5);
+  EXPECT_EQ(store_state().count, 4);
 }
 
 /// Slots of radius 1 that share an end circle, or whose sides touch along y = 1, the second turned by up to 2e-3. No
@@ -238,7 +240,7 @@ TEST_F(StoredBoolean, ReportsWantOfMemoryAsItIs) {
     const bool finished = allocation_failure_pending();
     fail_allocation(0);
     if (finished) {
-      EXPECT_THAT(outcome.shapes(), HasPiecesOfArea(1, 10 * 10.05, 0.01));
+      EXPECT_EQ(outcome.ier, 8273);  // the grown answer is refused
       break;
     }
     ASSERT_EQ(outcome.ier, 36) << k;
@@ -272,6 +274,21 @@ TEST_F(StoredBoolean, Sweep) {
     const SweepOutcome outcome = sweep(combine, pairs);
     EXPECT_EQ(outcome.wrong, 0) << outcome.examples;
   }
+}
+
+/// Pairs that meet within the point tolerance, as the boolean engine's own sweep has them. Every result is right or an
+/// error word: of the 1728 results, 1681 are right and 47 fail, most of them answers for the grown second operand,
+/// refused. The target, an error word on at most one result in a hundred, is not yet met.
+TEST_F(StoredBoolean, SweepOfNearlyCoincidentPairs) {
+  const Combiner combine = [&](Operation operation, const Shape& a, const Shape& b) {
+    gngain(xy_plane, &ier);
+    return shapes_unless_failed(boolean(store_closed(a), store_closed(b), static_cast<int32_t>(operation) + 1));
+  };
+  Random random{14};
+  std::vector<NearPair> pairs = near_pairs(random, 600);
+  std::erase_if(pairs, [](const NearPair& pair) { return !pair.meet; });
+  const NearOutcome outcome = sweep(combine, pairs);
+  EXPECT_EQ(outcome.wrong, 0) << "of " << outcome.results << '\n' << outcome.examples;
 }
 
 TEST_F(StoredSplit, KeepsTheSideThatTheModeAsksFor) {

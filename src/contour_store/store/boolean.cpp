@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "contour_store/store/offset.hpp"
+#include "kernel/elements/projection.hpp"
 #include "kernel/sides/side_editing.hpp"
 #include "offsets_booleans/boolean/zones.hpp"
 #include "offsets_booleans/contour_sets/contour_edits.hpp"
@@ -104,6 +105,31 @@ Contour grown(ContourNumber number, double margin) {
   return Contour{stored_contours()[pieces.front()]};
 }
 
+Point middle_of(const Element& element) {
+  if (!element.is_arc()) return element.segment().point_at(0.5);
+  const Arc& arc = element.arc();
+  return arc.point_at_angle((arc.start_angle + arc.end_angle) / 2);
+}
+
+/// Whether every element of the result starts and passes its middle on one of the operands, within the tolerance.
+bool lies_on_operands(const GrowableContourSet& result, SideView a, SideView b) {
+  const auto on_either = [&](Point p) {
+    for (const SideView operand : {a, b}) {
+      for (int i = 1; i <= operand.size(); ++i) {
+        if (nearest_point(p, operand[i]).distance <= 2 * tol(TOL_POINT)) return true;
+      }
+    }
+    return false;
+  };
+  for (int k = 1; k <= result.size(); ++k) {
+    const SideView contour = result[k];
+    for (int i = 1; i <= contour.size(); ++i) {
+      if (!on_either(start_point(contour[i])) || !on_either(middle_of(contour[i]))) return false;
+    }
+  }
+  return true;
+}
+
 void check_request(ContourNumber a, BooleanOperation operation, ContourNumber b) {
   const ContourStore& store = stored_contours();
   store.require_open();
@@ -125,6 +151,9 @@ ContourNumbers store_boolean(ContourNumber a, BooleanOperation operation, Contou
     if (retry > most_retries) fail(store_error::operation_failed);
     const Contour larger_b = grown(b, (retry + 1) * store.tolerance());
     result = try_to_combine(store[a], operation, larger_b);
+    // The boolean with the grown contour answers for the operands only where it runs along them: a result that
+    // follows the grown contour instead is not theirs, and is refused rather than passed off as it.
+    if (result && !lies_on_operands(*result, store[a], store[b])) fail(store_error::operation_failed);
   }
   return store_regions(*result, boolean_growth);
 }
