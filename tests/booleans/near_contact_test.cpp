@@ -261,7 +261,7 @@ TEST(NearContact, ContoursThatCoincideWithinTheToleranceNeverCombineToNothing) {
 }
 
 /// Every result is right or an error word. Of the 1728 results of the pairs that meet, the zone boolean is right on
-/// 1487 and fails on 241; the boolean of two contours is right on 1290 and fails on 438. The target, an error word on
+/// 1490 and fails on 238; the boolean of two contours is right on 1329 and fails on 399. The target, an error word on
 /// at most one result in a hundred, is not yet met.
 TEST(NearContact, SweepOfNearlyCoincidentPairs) {
   Random random{14};

@@ -277,7 +277,7 @@ TEST_F(StoredBoolean, Sweep) {
 }
 
 /// Pairs that meet within the point tolerance, as the boolean engine's own sweep has them. Every result is right or an
-/// error word: of the 1728 results, 1681 are right and 47 fail, most of them answers for the grown second operand,
+/// error word: of the 1728 results, 1679 are right and 49 fail, most of them answers for the grown second operand,
 /// refused. The target, an error word on at most one result in a hundred, is not yet met.
 TEST_F(StoredBoolean, SweepOfNearlyCoincidentPairs) {
   const Combiner combine = [&](Operation operation, const Shape& a, const Shape& b) {
