@@ -1,6 +1,7 @@
 // Numbers that come with their count (a field of a record, an element or contour of a set) must lie within it, and
 // counts of nothing or below must end the call: no read outside the caller's arrays, nothing left behind, and the
 // next sound call right.
+#include <array>
 #include <functional>
 #include <limits>
 
@@ -12,6 +13,7 @@
 #include "qor/kernel.h"
 #include "qor/pocketing.h"
 #include "support/held_set.hpp"
+#include "support/pocket.hpp"
 #include "support/support.hpp"
 
 namespace qor::test {
@@ -235,6 +237,7 @@ Shape with_count(Shape shape, int32_t n) {
 }
 
 TEST(MistakenNumbers, CountsOfNothingAndBelowEndTheCall) {
+  const PocketRun run;
   const Shape plate = rectangle(100, 60), hole = reversed(square(10, {20, 20}));
   const struct {
     const char* routine;
@@ -276,7 +279,81 @@ TEST(MistakenNumbers, CountsOfNothingAndBelowEndTheCall) {
                  set.idx, set.handles, set.caps, &ier);
          return ier;
        }},
+      {"nrkbcra",
+       [&](int32_t n) {
+         HeldSet<4> working{{reversed(rectangle(100, 60))}};
+         Shape zone = reversed(square(10, {110, 20}));
+         int32_t joined = 0, ier = 0;
+         nrkbcra(Point{100, 25}.data(), &n, zone.tmat.data(), zone.icer.data(), &working.count, working.bounds,
+                 working.ityp, working.tmat, working.icer, working.idx, working.handles, working.caps, &joined, in(0),
+                 &ier);
+         return ier;
+       }},
+      {"nrkbcru2, the zone",
+       [&](int32_t n) {
+         const ShapeSet level = set_of({reversed(rectangle(100, 60))}), none;
+         HeldSet<4> working{{reversed(rectangle(100, 60))}};
+         const Shape zone = reversed(square(10, {110, 20}));
+         int32_t bridged = 0, ier = 0;
+         nrkbcru2(in(1), in(0.001), in(4.0), in(2.0), &level.count, level.bounds.data(), level.tmat.data(),
+                  level.icer.data(), &level.count, level.bounds.data(), level.tmat.data(), level.icer.data(), in(0),
+                  level.bounds.data(), level.tmat.data(), level.icer.data(), &n, zone.tmat.data(), zone.icer.data(),
+                  in(1), &working.count, working.bounds, working.ityp, working.tmat, working.icer, working.idx,
+                  working.handles, working.caps, &bridged, &none.count, none.bounds.data(), none.tmat.data(),
+                  none.icer.data(), &ier);
+         return ier;
+       }},
+      {"noctro, the source",
+       [&](int32_t n) {
+         const Shape raw = rectangle(80, 40, {10, 10});
+         CallerSide side(raw);
+         int32_t sizes[4] = {5 * raw.n, raw.n, raw.n}, count = -1, ier = 0;
+         noctro(&n, plate.tmat.data(), plate.icer.data(), nullptr, in(10.0), in(1), in(1), &side.n, side.tmat,
+                side.icer, side.ityp, side.fourth, &count, side.idx, side.handles, sizes, &ier);
+         return ier;
+       }},
+      {"noctro, the raw offset",
+       [&](int32_t n) {
+         const Shape raw = rectangle(80, 40, {10, 10});
+         CallerSide side(raw);
+         side.n = n;
+         int32_t sizes[4] = {5 * raw.n, raw.n, raw.n}, count = -1, ier = 0;
+         noctro(&plate.n, plate.tmat.data(), plate.icer.data(), nullptr, in(10.0), in(1), in(1), &side.n, side.tmat,
+                side.icer, side.ityp, side.fourth, &count, side.idx, side.handles, sizes, &ier);
+         return ier;
+       }},
+      {"nrhstr1",
+       [&](int32_t n) {
+         const ShapeSet set = set_of({plate});
+         CallerStack<std::array<int32_t, 2>> stack;
+         int32_t ier = 0;
+         nrhstr2(&set.count, set.bounds.data(), set.ityp.data(), set.tmat.data(), set.icer.data(), in(7), &stack.handle,
+                 &ier);
+         HeldSet<4> out;
+         out.count = n == plate.n ? 0 : n;
+         int32_t elements = 0;
+         nrhstr1(&stack.handle, &out.count, &elements, out.bounds, out.ityp, out.tmat, out.icer, out.handles, out.idx,
+                 out.caps, &ier);
+         return ier;
+       }},
   };
+  // Both operands of the boolean of two contours in arrays below 0, one and then both at once. (With one of them
+  // empty, the other may well be the answer.)
+  for (const auto routine : {nrtkbu, nrtkbiu}) {
+    for (const auto& [na, nb] : {std::pair{-1, 4}, {4, -1}, {4, int_min}, {int_min, 4}, {int_min, int_min}}) {
+      const Shape a = reversed(plate), b = reversed(square(10, {95, 20}));
+      ShapeSet both = set_of({a, b});
+      CallerBlock<int32_t> bounds;
+      CallerSide result;
+      int32_t first = 0, last = 0, count = 0, capacity = 0, relations[3] = {}, ier = 0;
+      const int32_t options[3] = {1, 0, 1};
+      routine(options, &first, &last, in(1), &na, &nb, both.tmat.data(), both.icer.data(), both.ityp.data(), &count,
+              &bounds.origin, &bounds.index, &bounds.handle, &capacity, &result.n, result.tmat, result.icer,
+              result.ityp, result.idx, result.handles, &result.cap, relations, &ier);
+      EXPECT_NE(ier, 0) << na << ", " << nb;
+      EXPECT_EQ(result.n, 0) << na << ", " << nb;
+    }
+  }
   for (const auto& r : routines) {
     const int32_t sound = r.call(plate.n);
     for (const int32_t n : {0, -1, int_min}) {

@@ -357,6 +357,42 @@ const std::vector<SetRoutine>& set_routines() {
                  working.tmat, working.icer, working.idx, working.handles, working.caps, &bridged, &ier);
          return ier;
        }},
+      {"nrkbcrd, the level",
+       [](CallersSet& s) {
+         HeldSet<4> working;
+         int32_t islands = s.count > 0 ? s.count - 1 : s.count, first = 0, bridged = 0, ier = 0;
+         nrkbcrd(in(1), in(1), in(0.001), in(4.0), in(5.0), &s.count, s.bounds.data(), s.tmat.data(), s.icer.data(),
+                 &s.count, s.bounds.data(), s.tmat.data(), s.icer.data(), &islands, s.bounds.data(), s.tmat.data(),
+                 s.icer.data(), in(0), nullptr, nullptr, nullptr, &first, &working.count, working.bounds, working.ityp,
+                 working.tmat, working.icer, working.idx, working.handles, working.caps, &bridged, &ier);
+         return ier;
+       }},
+      {"nrkbcrd, the zones",
+       [](CallersSet& s) {
+         const ShapeSet level = set_of({square(100, {-40, -40})});
+         HeldSet<4> working{{reversed(square(100, {-40, -40}))}};
+         int32_t first = 1, bridged = 0, ier = 0;
+         nrkbcrd(in(2), in(1), in(0.001), in(4.0), in(5.0), &level.count, level.bounds.data(), level.tmat.data(),
+                 level.icer.data(), &level.count, level.bounds.data(), level.tmat.data(), level.icer.data(), in(0),
+                 level.bounds.data(), level.tmat.data(), level.icer.data(), &s.count, s.bounds.data(), s.tmat.data(),
+                 s.icer.data(), &first, &working.count, working.bounds, working.ityp, working.tmat, working.icer,
+                 working.idx, working.handles, working.caps, &bridged, &ier);
+         return ier;
+       }},
+      {"nrkbcru2",
+       [](CallersSet& s) {
+         const ShapeSet level = set_of({square(100, {-40, -40})});
+         HeldSet<4> working{{reversed(square(100, {-40, -40}))}};
+         const Shape zone = square(4, {12, 3});
+         int32_t bridged = 0, ier = 0;
+         nrkbcru2(in(1), in(0.001), in(4.0), in(5.0), &level.count, level.bounds.data(), level.tmat.data(),
+                  level.icer.data(), &level.count, level.bounds.data(), level.tmat.data(), level.icer.data(), in(0),
+                  level.bounds.data(), level.tmat.data(), level.icer.data(), &zone.n, zone.tmat.data(),
+                  zone.icer.data(), in(1), &working.count, working.bounds, working.ityp, working.tmat, working.icer,
+                  working.idx, working.handles, working.caps, &bridged, &s.count, s.bounds.data(), s.tmat.data(),
+                  s.icer.data(), &ier);
+         return ier;
+       }},
       {"nrkbcst",
        [](CallersSet& s) {
          const Shape zone = square(4, {12, 3});
