@@ -171,9 +171,9 @@ QOR_API int32_t cnkin1(const double* row1, const double* row2, double* points, i
 QOR_API int32_t cnkin4(const double* row1, const double* row2, double* points, int32_t* npt);
 /** Two arcs. 1 when their circles meet elsewhere. One result holds one overlap: two arcs of one circle that share a
  *  stretch at each end of the first give only the stretch that reaches the first arc's end (two points where that
- *  stretch is a point: there, and the far end of the other stretch), and a full circle against an arc that runs
- *  across the circle's start gives the arc's two ends as an overlap. ncsint and ncsin2 part an arc there and give
- *  every shared stretch. */
+ *  stretch is a point: there, and the far end of the other stretch); a full circle against an arc that runs across
+ *  the circle's start gives the arc's two ends as an overlap, and such an arc against the circle an overlap of no
+ *  length at the circle's start. ncsint and ncsin2 part an arc there and give every shared stretch. */
 QOR_API int32_t cnkin2(const double* row1, const double* row2, double* points, int32_t* npt);
 /** An arc and a segment. 1 when the circle and the line meet elsewhere. */
 QOR_API int32_t cnkin3(const double* arc_row, const double* segment_row, double* points, int32_t* npt);

@@ -219,14 +219,25 @@ TEST(SideIntersection, GivesEveryStretchThatTwoArcsOfOneCircleShare) {
   List touching(side({of_circle(0, pi)}), side({of_circle(pi, 2 * pi)}));
   EXPECT_THAT(touching.records(), ElementsAre(NearRecord({5, 0, 1, 2}), NearRecord({-5, 0, 2, 1})));
 
-  // One intersection of the two arcs holds only the stretch at the end of the first.
-  const Curve first = of_circle(0, 1.5 * pi), second = of_circle(pi, 2.5 * pi);
-  double points[2][4];
-  int32_t npt = 0;
-  EXPECT_EQ(cnkin2(first.row.data(), second.row.data(), points[0], &npt), 0);
-  EXPECT_EQ(npt, 3);
-  EXPECT_THAT(std::pair(points[0][2], points[1][2]),
-              testing::FieldsAre(DoubleNear(pi, 1e-9), DoubleNear(1.5 * pi, 1e-9)));
+  // One intersection of two whole arcs holds what the header of cnkin2 says: the angles on the first arc.
+  const struct {
+    Curve first, second;
+    int32_t npt;
+    double at_first, at_second;
+  } whole[] = {
+      {of_circle(0, 1.5 * pi), of_circle(pi, 2.5 * pi), 3, pi, 1.5 * pi},  // the stretch at the end of the first
+      {of_circle(0, pi), of_circle(pi, 2.5 * pi), 2, pi, 0.5 * pi},        // that stretch a point, and the far end
+      {of_circle(0, 2 * pi), of_circle(1.5 * pi, 2.5 * pi), 3, 1.5 * pi, 0.5 * pi},  // the arc's ends
+      {of_circle(1.5 * pi, 2.5 * pi), of_circle(0, 2 * pi), 3, 2 * pi, 2 * pi},      // nothing but the circle's start
+  };
+  for (const auto& c : whole) {
+    double points[2][4];
+    int32_t npt = 0;
+    EXPECT_EQ(cnkin2(c.first.row.data(), c.second.row.data(), points[0], &npt), 0);
+    EXPECT_EQ(npt, c.npt);
+    EXPECT_THAT(std::pair(points[0][2], points[1][2]),
+                testing::FieldsAre(DoubleNear(c.at_first, 1e-9), DoubleNear(c.at_second, 1e-9)));
+  }
 }
 
 /// A list as the plain double loop over all pairs of elements makes it, written from the description of the routine:
