@@ -191,7 +191,8 @@ QOR_API void nutm112(const int32_t* operation_class, const int32_t* domain, cons
 QOR_API void nutm119(const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* pass,
                      const int32_t* outermost, int32_t* piece_count, const int32_t* start_x, const int32_t* start_y,
                      const int32_t* end_x, const int32_t* end_y, int32_t* ier);
-/** Whether a contact (x, y, W on the domain, W on the pass) of an outermost pass bounds a piece: 1, or else -1. */
+/** Whether a contact (x, y, W on the domain, W on the pass) of an outermost pass bounds a piece: 1, or else -1. A W
+ * that lies within the tolerance of a vertex is judged at that vertex, by the elements that meet there. */
 QOR_API void nutm125(const int32_t* n, const double* tmat, const int32_t* icer, const int32_t* pass_n,
                      const double* pass_tmat, const int32_t* pass_icer, const double* record, int32_t* verdict);
 /** Stores a pass between its first and last crossing with the elements of a domain whose ITYP is not 1 or 3. */

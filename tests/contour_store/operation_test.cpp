@@ -353,6 +353,20 @@ TEST_F(ParallelPasses, JoinTheStartPieceToAnOverhangThatDipsBelowAnEdge) {
   }
 }
 
+// A part of the same sweep whose last pass joins the bottom edge of the domain at a corner, where the side
+// intersections record the contact a tolerance short of the corner, on the element before it: the pass along the edge
+// is kept whole.
+TEST_F(ParallelPasses, KeepTheEdgeThatTheLastPassJoinsWithinTheToleranceOfACorner) {
+  Random random{1};
+  for (int k = 1; k <= 405; ++k) {
+    const Shape part = random_contour(random);
+    const Job wanted{.step = random.real(3, 9), .overhang = random.real(0.1, 0.9), .start = {1, random.point(-80, 80)}};
+    if (k != 405) continue;
+    for (const Job& job : with_every_linking(wanted))
+      EXPECT_EQ(fault_in_path(machine(part, job), part, job, job.step), "") << "case " << k << describe(job);
+  }
+}
+
 TEST_F(ParallelPasses, RunAlongEdgesWhereverTheContourBeginsAndHoweverItIsCut) {
   for (const Shape& shape : {u_shape(100, 60, 40, 30), subdivided(u_shape(100, 60, 40, 30), 2),
                              translated(turned(dumbbell(40, 20, 20), pi / 2), {40, 0})}) {

@@ -1,4 +1,6 @@
 // The steps of the parallel-pass operation, called one by one.
+#include <cmath>
+
 #include "contour_store/path_checks.hpp"
 #include "platform/allocation_faults.hpp"
 
@@ -306,7 +308,13 @@ TEST_F(PassSteps, OnlyACornerBoundsAnOutermostPiece) {
   const struct {
     double record[4];
     int32_t verdict;
-  } cases[] = {{{0, 0, 1, 1.25}, 1}, {{0, 0, 5, 1.25}, 1}, {{100, 0, 2, 1.5}, 1}, {{50, 0, 1.5, 1.375}, -1}};
+  } cases[] = {{{0, 0, 1, 1.25}, 1},
+               {{0, 0, 5, 1.25}, 1},
+               {{100, 0, 2, 1.5}, 1},
+               {{50, 0, 1.5, 1.375}, -1},
+               // recorded on the bottom edge, 0.0005 short of the corner
+               {{99.9995, 0, 1.999995, 1.49999875}, 1},
+               {{0, 0, std::nan(""), 1.25}, -1}};
   for (const auto& c : cases) {
     int32_t verdict = 0;
     nutm125(&plate.n, plate.tmat.data(), plate.icer.data(), &pass.n, pass.tmat.data(), pass.icer.data(), c.record,

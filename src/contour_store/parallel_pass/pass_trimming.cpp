@@ -1,6 +1,7 @@
 #include "contour_store/parallel_pass/pass_trimming.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -168,6 +169,16 @@ std::optional<Chords> chords_at(SideView side, double w) {
                 unit(end_point(leaving) - point_at(leaving, after->t))};
 }
 
+/// A record within the tolerance of a vertex may lie on either element there. It is taken at the vertex, so that the
+/// chords on each side of it are those of the elements that meet there.
+double at_vertex_within_tolerance(SideView side, double w) {
+  const double vertex = std::round(w);
+  if (side.empty() || !(vertex >= 1 && vertex <= side.end_w())) return w;
+  const int element = std::min(static_cast<int>(vertex), side.size());
+  const Point corner = point_at(side[element], vertex > side.size() ? End::end : End::start);
+  return distance(point_at(side, w), corner) < tol(TOL_POINT) ? vertex : w;
+}
+
 }  // namespace
 
 int trim_pass(SideView domain, ContourNumber pass, PassPlace place, const PieceEnds& pieces) {
@@ -195,8 +206,8 @@ int trim_pass(SideView domain, ContourNumber pass, PassPlace place, const PieceE
 }
 
 bool bounds_a_piece(SideView domain, SideView pass, const IntersectionRecord& contact) {
-  const std::optional<Chords> of_domain = chords_at(domain, contact.w1);
-  const std::optional<Chords> of_pass = chords_at(pass, contact.w2);
+  const std::optional<Chords> of_domain = chords_at(domain, at_vertex_within_tolerance(domain, contact.w1));
+  const std::optional<Chords> of_pass = chords_at(pass, at_vertex_within_tolerance(pass, contact.w2));
   if (!of_domain || !of_pass) return false;
   const double difference = angle_between(of_domain->back, of_pass->back) - angle_between(of_domain->on, of_pass->on);
   return std::abs(std::remainder(difference, pi)) >= tol(TOL_ANGLE);
