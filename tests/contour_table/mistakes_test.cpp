@@ -99,7 +99,7 @@ TEST_F(Mistakes, CountsOfNoneAndBelow) {
   const Shape shape = square(10);
   store(shape, 1);
   int32_t out = 0;
-  for (const int32_t n : {0, -1, -1000}) {
+  for (const int32_t n : {0, -1, -1000, std::numeric_limits<int32_t>::min()}) {
     SCOPED_TRACE(n);
     const int32_t planes[] = {plane, plane};
     CallerList<int32_t> list;
@@ -168,7 +168,7 @@ TEST_F(Mistakes, CountsOfNoneAndBelow) {
     EXPECT_EQ(cuts, 0);
   }
   EXPECT_EQ(stored(1), shape);
-  EXPECT_EQ(row_count(), 7) << "two rows for each count, and none for the refusals";
+  EXPECT_EQ(row_count(), 9) << "two rows for each count, and none for the refusals";
 }
 
 /// An operation that stores rows, and how its rows must look when it succeeds.
