@@ -25,12 +25,14 @@ Contour raw_offset_of(SideView source, const OffsetRule& rule) {
   return raw;
 }
 
-/// Nothing when the cutting stalls, or gouges beyond repair. `cleaned` lasts over all attempts.
-std::optional<GrowableContourSet> cut_into_pieces(SideView source, Contour piece, const OffsetRule& rule,
+/// Cuts `whole`, the raw offset of `source`, which also serves its repair. Nothing when the cutting stalls, or gouges
+/// beyond repair. `cleaned` lasts over all attempts.
+std::optional<GrowableContourSet> cut_into_pieces(SideView source, SideView whole, const OffsetRule& rule,
                                                   RemainingLoops remaining, bool& cleaned) {
   const SourceClearance clearance{source, rule.distance, rule.corners};
+  Contour piece{whole};
   GrowableContourSet pieces;
-  const Contour raw{rule.corners == CornerFlag::chords ? piece : SideView{}};  // for its corner triangles
+  const SideView raw = rule.corners == CornerFlag::chords ? whole : SideView{};  // for its corner triangles
   // The ends of an open offset are trimmed as the side engine trims them, and so are its pieces at the end.
   const Contour untrimmed{rule.closed ? SideView{} : piece};
   const auto trimmed = [&] {
@@ -64,7 +66,6 @@ std::optional<GrowableContourSet> cut_into_pieces(SideView source, Contour piece
     }
   }
   if (rule.closed && (doubtful || crossed)) {
-    const Contour whole = raw_offset_of(source, rule);
     doubtful = doubtful || keeps_a_gouge(whole, clearance, pieces);
     if (doubtful && !repair_pieces(whole, clearance, is_acceptable, pieces)) return std::nullopt;
   }
@@ -79,8 +80,8 @@ GrowableContourSet offset_by_array_engine(SideTable source, const OffsetRule& ru
   if (source.empty()) return {};
   bool cleaned = false;
   for (int stalls = 1;; ++stalls) {
-    if (auto pieces = cut_into_pieces(source, raw_offset_of(source, rule), rule, remaining, cleaned))
-      return std::move(*pieces);
+    const Contour whole = raw_offset_of(source, rule);
+    if (auto pieces = cut_into_pieces(source, whole, rule, remaining, cleaned)) return std::move(*pieces);
     if (stalls > source.size()) fail(Error::undecidable);
     rotate_start(source, 1);
   }
