@@ -42,7 +42,8 @@ QOR_API void nocdbg(const int32_t* number, const int32_t* mode, const int32_t* l
  * 3 and so on times the store's tolerance and the operation tried again, at most 10 times (then 8273); every piece of
  * each grown B is deleted at once, on failure too, so no number that a retry took stays in the store. The answer of a
  * grown B is taken only where every element of it starts and passes its middle within twice the point tolerance of A
- * or of B as stored; an answer that follows the grown B instead is not that of A and B, and gives 8273. IER: 36 no
+ * or of B as stored; an answer that follows the grown B instead is not that of A and B, and gives 8273. A result
+ * contour no wider than the point tolerance (two edges along each other) encloses nothing and is dropped. IER: 36 no
  * memory, passed on as it is; every other failure of the boolean gives 8273. */
 QOR_API int32_t gngabo(const int32_t* a, const int32_t* b, const int32_t* operation, int32_t* count, int32_t* stack,
                        int32_t* ier);

@@ -276,8 +276,24 @@ TEST_F(StoredBoolean, Sweep) {
   }
 }
 
+/// Two slots whose sides run along each other within the tolerance meet in a sliver of two segments, which turns
+/// neither way: it encloses nothing, where its turn once sent the boolean to the grown retry.
+TEST_F(StoredBoolean, SlotsAlongAnEdgeShareNothing) {
+  const Shape a = shape_of({arc({-43.83484711, -26.06286734}, 0.5610576279, 3.536878192, 6.678470846),
+                            segment({-43.31705451, -25.84681991}, {-43.98586544, -24.24390638}),
+                            arc({-44.50365804, -24.45995381}, 0.5610576279, 0.3952855387, 3.536878192),
+                            segment({-45.02145063, -24.67600123}, {-44.3526397, -26.27891477})});
+  const Shape b = shape_of({segment({-44.37006092, -26.237162}, {-44.70539489, -25.43344676}),
+                            arc({-45.22319065, -25.6494866}, 0.5610576279, 0.3952708759, 3.536863529),
+                            segment({-45.74098641, -25.86552643}, {-45.40565244, -26.66924168}),
+                            arc({-44.88785668, -26.45320184}, 0.5610576279, 3.536863529, 6.678456183)});
+  const Outcome both = boolean(store_closed(a), store_closed(b), intersect);
+  EXPECT_EQ(both.ier, 0);
+  EXPECT_THAT(both.shapes(), IsEmpty());
+}
+
 /// Pairs that meet within the point tolerance, as the boolean engine's own sweep has them. Every result is right or an
-/// error word: of the 1728 results, 1679 are right and 49 fail, most of them answers for the grown second operand,
+/// error word: of the 1728 results, 1685 are right and 43 fail, most of them answers for the grown second operand,
 /// refused. The target, an error word on at most one result in a hundred, is not yet met.
 TEST_F(StoredBoolean, SweepOfNearlyCoincidentPairs) {
   const Combiner combine = [&](Operation operation, const Shape& a, const Shape& b) {

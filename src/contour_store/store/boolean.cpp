@@ -5,6 +5,7 @@
 
 #include "contour_store/store/offset.hpp"
 #include "kernel/elements/projection.hpp"
+#include "kernel/loop_bridge.hpp"
 #include "kernel/sides/side_editing.hpp"
 #include "offsets_booleans/boolean/zones.hpp"
 #include "offsets_booleans/contour_sets/contour_edits.hpp"
@@ -52,6 +53,16 @@ GrowableContourSet set_of(std::initializer_list<SideView> contours) {
   return set;
 }
 
+/// Two edges that run along each other within the point tolerance enclose nothing, and have no turn to be told.
+bool encloses_nothing(SideView contour) {
+  double length_of_contour = 0;
+  for (int i = 1; i <= contour.size(); ++i) length_of_contour += length(contour[i]);
+  double area = 0;
+  const Error error = attempt([&] { area = loop_area(contour); });
+  if (error == Error::undecidable) return true;
+  return error == Error::none && std::abs(area) <= tol(TOL_POINT) * length_of_contour / 2;
+}
+
 /// The zone boolean has no operation code: the operands' directions of travel choose the operation.
 GrowableContourSet combine_crossing(SideTable a, BooleanOperation operation, SideTable b) {
   if (operation == unite) reverse(a);
@@ -63,6 +74,7 @@ GrowableContourSet combine_crossing(SideTable a, BooleanOperation operation, Sid
   combine_zone(result, a);
   combine_zone(result, b);
   tidy_up(result);
+  delete_contours_if(result, encloses_nothing);
   while (operation == subtract && result.size() > 1 && delete_repetition(result, a) != 0) continue;
   for (int k = 1; k <= result.size(); ++k) {
     if (!rotation_sense(result[k]).counter_clockwise) reverse(result[k]);
