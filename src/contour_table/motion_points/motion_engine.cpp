@@ -34,7 +34,8 @@ void PointArray::push_back(Vec3 point) {
 }
 
 void PointArray::require_room_for(double points) const {
-  constexpr double most_points = static_cast<double>(largest_block / (reals_per_point * sizeof(double)));
+  constexpr std::size_t points_in_a_block = largest_block / (reals_per_point * sizeof(double));
+  constexpr auto most_points = static_cast<double>(points_in_a_block);
   if (!(count_ + points <= most_points)) fail(Error::bad_value);
 }
 
