@@ -249,6 +249,8 @@ bool keeps_a_gouge(SideView raw, const SourceClearance& clearance, ContourSetVie
   return std::ranges::any_of(pieces.elements(), [&](const Element& element) {
     // A joining segment of an inner corner bridges offsets that do not meet, and runs within the distance by design.
     if (is_collapsed(element) || element.code == ICER_JOIN_SEGMENT) return false;
+    // Where no point of the element comes near, neither does a stretch of it, wherever the raw offset crosses it.
+    if (clearance.keeps_clear_along(element)) return false;
     return std::ranges::any_of(cutter.stretches_of(element), [&](const Element& stretch) {
       return length(stretch) > widest_joint() && clearance.is_gouged_at(point_at(stretch, 0.5), 0);
     });

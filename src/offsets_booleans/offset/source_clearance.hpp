@@ -37,6 +37,10 @@ class SourceClearance {
     return is_within(p, distance_ - cut - least_depth());
   }
 
+  /// Whether no point of `element` can be gouged at with no chord tolerance, by a bound that is cheap to reach: exact
+  /// between two segments, and through a circle about the element otherwise. False says nothing.
+  bool keeps_clear_along(const Element& element) const;
+
  private:
   static double least_depth() { return 10 * tol(TOL_POINT); }
 
@@ -46,6 +50,8 @@ class SourceClearance {
   // An offset without loops asks two or three questions, which do not pay for an index.
   mutable int questions_ = 0;
   mutable BoxIndex index_;
+  // Elements are judged whole against an index of their own, which leaves the questions about points as they were.
+  mutable BoxIndex clear_index_;
 };
 
 }  // namespace qor::offsets_booleans
