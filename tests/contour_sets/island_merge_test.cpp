@@ -92,24 +92,6 @@ TEST(IslandMerge, LeavesTheBayThatAGrownIslandClosesOff) {
   EXPECT_THAT(result.contours, HasPiecesOfArea(1, 16 * 16, 0.2));
 }
 
-/// A square of 30 round a cavity 5..25 by 5..20, open to the top through a centred neck. Grown by more than half the
-/// neck, it closes the neck and leaves a bay in the cavity.
-Shape bottle(double neck = 8) {
-  const double left = 15 - neck / 2, right = 15 + neck / 2;
-  return reversed(polygon({{0, 0},
-                           {30, 0},
-                           {30, 30},
-                           {right, 30},
-                           {right, 20},
-                           {25, 20},
-                           {25, 5},
-                           {5, 5},
-                           {5, 20},
-                           {left, 20},
-                           {left, 30},
-                           {0, 30}}));
-}
-
 TEST(IslandMerge, GivesBackWhatADomainHasInABayOfTheGrownIsland) {
   // Grown by 5, the neck 8 wide closes, and the bay is 10..20 by 10..15 and what lies above it further than 5 from
   // the corners (11, 20) and (19, 20). Over the 4 wide strip of x from 11 to 15 above y = 15, the first leaves the bay

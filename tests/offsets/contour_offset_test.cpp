@@ -199,23 +199,6 @@ TEST_P(EitherEngine, MakesGoodTheWrongTurnsOfTheCutting) {
   }
 }
 
-/// A square of 30 round a cavity 5..25 by 5..20, open to the top through a centred neck, running clockwise.
-Shape bottle(double neck) {
-  const double left = 15 - neck / 2, right = 15 + neck / 2;
-  return reversed(polygon({{0, 0},
-                           {30, 0},
-                           {30, 30},
-                           {right, 30},
-                           {right, 20},
-                           {25, 20},
-                           {25, 5},
-                           {5, 5},
-                           {5, 20},
-                           {left, 20},
-                           {left, 30},
-                           {0, 30}}));
-}
-
 /// The bay that growing the bottle by more than half its neck leaves in the cavity: above y = 5 + D, up to y = 20 - D
 /// where x lies between 5 + D and the corner of the neck, and beyond that corner up to the circle of radius D about it.
 double bay_of_bottle(double neck, double distance) {

@@ -32,35 +32,11 @@ struct Offset {
   int32_t result = 0;
 };
 
-/// The variables for pieces in three blocks: bounds, TMAT, ICER.
-struct PieceArrays {
-  int32_t count = -1;
-  int32_t bounds[1] = {};
-  double tmat[1] = {};
-  int32_t icer[1] = {};
-  int64_t idx[3] = {};
-  int32_t handles[3] = {};
-
-  PieceArrays() = default;
-  PieceArrays(const PieceArrays&) = delete;
-  PieceArrays& operator=(const PieceArrays&) = delete;
-  ~PieceArrays() {
-    for (int32_t& handle : handles) detes(&handle);
-  }
-
-  std::vector<Shape> pieces() const;
-};
-
 inline int32_t* integers_at(const int32_t* origin, int64_t index) {
   return static_cast<int32_t*>(qor_work_array(origin, QOR_KIND_INT32, index));
 }
 inline double* reals_at(const double* origin, int64_t index) {
   return static_cast<double*>(qor_work_array(origin, QOR_KIND_REAL, index));
-}
-
-inline std::vector<Shape> PieceArrays::pieces() const {
-  if (count < 1) return {};
-  return split(count, integers_at(bounds, idx[0]), reals_at(tmat, idx[1]), integers_at(icer, idx[2]));
 }
 
 inline Offset by_nmoff1(const Shape& source, double distance, int32_t corner_flag = 1, double chord_tolerance = 0.001) {

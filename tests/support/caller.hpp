@@ -127,4 +127,30 @@ struct CallerStack {
   CallerStack(int32_t stack, std::nullptr_t) : handle(stack) {}
 };
 
+/// The variables for pieces in three blocks: bounds, TMAT, ICER. The count starts at -1, so that a routine that
+/// never writes it shows.
+struct PieceArrays {
+  int32_t count = -1;
+  int32_t bounds[1] = {};
+  double tmat[1] = {};
+  int32_t icer[1] = {};
+  int64_t idx[3] = {};
+  int32_t handles[3] = {};
+
+  PieceArrays() = default;
+  PieceArrays(const PieceArrays&) = delete;
+  PieceArrays& operator=(const PieceArrays&) = delete;
+  ~PieceArrays() {
+    for (int32_t& handle : handles) detes(&handle);
+  }
+
+  /// The pieces, or none where the call wrote no count or took no block.
+  std::vector<Shape> pieces() const {
+    if (count < 1 || handles[0] == 0) return {};
+    return split(count, static_cast<int32_t*>(qor_work_array(bounds, QOR_KIND_INT32, idx[0])),
+                 static_cast<double*>(qor_work_array(tmat, QOR_KIND_REAL, idx[1])),
+                 static_cast<int32_t*>(qor_work_array(icer, QOR_KIND_INT32, idx[2])));
+  }
+};
+
 }  // namespace qor::test

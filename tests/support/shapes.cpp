@@ -113,6 +113,22 @@ Shape u_shape(double width, double height, double slot_width, double slot_depth)
   return comb(2, (width - slot_width) / 2, slot_width, slot_depth, height - slot_depth);
 }
 
+Shape bottle(double neck) {
+  const double left = 15 - neck / 2, right = 15 + neck / 2;
+  return reversed(polygon({{0, 0},
+                           {30, 0},
+                           {30, 30},
+                           {right, 30},
+                           {right, 20},
+                           {25, 20},
+                           {25, 5},
+                           {5, 5},
+                           {5, 20},
+                           {left, 20},
+                           {left, 30},
+                           {0, 30}}));
+}
+
 Shape dumbbell(double side, double neck_length, double neck_width) {
   const double low = (side - neck_width) / 2;
   const double high = low + neck_width;

@@ -34,6 +34,9 @@ Shape pill(Point from, Point to, double radius);
 Shape l_shape(double side = 100, double notch = 50);
 /// A rectangle with a centred slot cut down from its top.
 Shape u_shape(double width = 100, double height = 100, double slot_width = 40, double slot_depth = 60);
+/// A square of 30 round a cavity 5..25 by 5..20, open to the top through a centred neck, running clockwise. Grown by
+/// more than half the neck, it closes the neck and leaves a bay in the cavity.
+Shape bottle(double neck = 8);
 /// Two squares side by side, joined by a centred neck.
 Shape dumbbell(double side = 40, double neck_length = 20, double neck_width = 10);
 /// Teeth that stand on a back.
